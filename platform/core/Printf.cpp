@@ -1,0 +1,353 @@
+#include "platform/core/Printf.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace korvalin {
+namespace {
+
+// Digits of |value| in fixed notation with exactly `decimals` decimals,
+// rounded half away from zero on the exact binary value.
+std::string FixedDigits(double magnitude, int decimals)
+{
+    if (!std::isfinite(magnitude))
+        return std::isnan(magnitude) ? "nan" : "inf";
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    // A double with binary exponent e has at most 53 - e fractional bits, and
+    // its exact decimal expansion as many fractional digits.
+    int exactDigits = magnitude == 0.0 ? 0 : 53 - exponent;
+    if (exactDigits <= decimals) {
+        char buf[512];
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, magnitude);
+        return buf;
+    }
+    if (exactDigits > 1100)
+        exactDigits = 1100;
+    std::string exact(size_t(exactDigits) + 340, '\0');
+    int n = std::snprintf(exact.data(), exact.size(), "%.*f", exactDigits, magnitude);
+    exact.resize(size_t(n));
+    size_t point = exact.find('.');
+    size_t cut = point + 1 + size_t(decimals);
+    bool roundUp = exact[cut] >= '5';
+    std::string out = exact.substr(0, decimals == 0 ? point : cut);
+    if (roundUp) {
+        int i = int(out.size()) - 1;
+        for (; i >= 0; --i) {
+            if (out[size_t(i)] == '.')
+                continue;
+            if (out[size_t(i)] == '9') {
+                out[size_t(i)] = '0';
+            } else {
+                ++out[size_t(i)];
+                break;
+            }
+        }
+        if (i < 0)
+            out.insert(out.begin(), '1');
+    }
+    return out;
+}
+
+struct Spec {
+    bool left = false, plus = false, space = false, zero = false, alt = false;
+    int width = -1;
+    int precision = -1;
+    bool longLong = false;
+    char conversion = 0;
+};
+
+size_t CodePoints(std::string_view s)
+{
+    size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// Widths count characters, so a padded column of German text stays aligned.
+void Pad(std::string& out, const Spec& spec, std::string body, bool numeric)
+{
+    size_t length = CodePoints(body);
+    if (spec.width < 0 || length >= size_t(spec.width)) {
+        out += body;
+        return;
+    }
+    size_t fill = size_t(spec.width) - length;
+    if (spec.left) {
+        out += body;
+        out.append(fill, ' ');
+    } else if (spec.zero && numeric) {
+        size_t signLen = (!body.empty() && (body[0] == '-' || body[0] == '+' || body[0] == ' ')) ? 1 : 0;
+        out += body.substr(0, signLen);
+        out.append(fill, '0');
+        out += body.substr(signLen);
+    } else {
+        out.append(fill, ' ');
+        out += body;
+    }
+}
+
+std::string SignPrefix(bool negative, const Spec& spec)
+{
+    if (negative)
+        return "-";
+    if (spec.plus)
+        return "+";
+    if (spec.space)
+        return " ";
+    return "";
+}
+
+int64_t AsSigned(const FormatArg& a)
+{
+    switch (a.kind) {
+    case FormatArg::Kind::Signed: return a.is64 ? a.i : int64_t(int32_t(a.i));
+    case FormatArg::Kind::Unsigned: return a.is64 ? int64_t(a.u) : int64_t(int32_t(uint32_t(a.u)));
+    case FormatArg::Kind::Real: assert(!"%d given a floating-point value"); return int64_t(a.d);
+    default: assert(!"%d given a text"); return 0;
+    }
+}
+
+uint64_t AsUnsigned(const FormatArg& a)
+{
+    switch (a.kind) {
+    case FormatArg::Kind::Signed: return a.is64 ? uint64_t(a.i) : uint64_t(uint32_t(int32_t(a.i)));
+    case FormatArg::Kind::Unsigned:
+    case FormatArg::Kind::Pointer: return a.is64 ? a.u : uint64_t(uint32_t(a.u));
+    case FormatArg::Kind::Real: assert(!"%u given a floating-point value"); return uint64_t(int64_t(a.d));
+    default: assert(!"%u given a text"); return 0;
+    }
+}
+
+double AsReal(const FormatArg& a)
+{
+    switch (a.kind) {
+    case FormatArg::Kind::Real: return a.d;
+    case FormatArg::Kind::Signed: return double(a.i);
+    case FormatArg::Kind::Unsigned: return double(a.u);
+    default: assert(!"%f given a text"); return 0.0;
+    }
+}
+
+// "%g": significant digits, trailing zeros dropped, exponent form as the
+// legacy runtime wrote it (three exponent digits).
+std::string FormatGeneral(double v, const Spec& spec)
+{
+    int p = spec.precision < 0 ? 6 : (spec.precision == 0 ? 1 : spec.precision);
+    double mag = std::fabs(v);
+    if (!std::isfinite(v))
+        return std::isnan(v) ? "nan" : "inf";
+    int x = 0;
+    if (mag != 0.0) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", p - 1, mag);
+        x = std::atoi(std::strchr(buf, 'e') + 1);
+        // Ties may push the exponent up: recompute from our own rounding.
+        std::string digits = FixedDigits(mag / std::pow(10.0, x), p - 1);
+        if (digits.rfind("10", 0) == 0)
+            ++x;
+    }
+    std::string body;
+    if (x < -4 || x >= p) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", p - 1, mag);
+        std::string s = buf;
+        size_t e = s.find('e');
+        std::string mant = s.substr(0, e);
+        if (!spec.alt && mant.find('.') != std::string::npos) {
+            while (mant.back() == '0')
+                mant.pop_back();
+            if (mant.back() == '.')
+                mant.pop_back();
+        }
+        char expBuf[16];
+        int ex = std::atoi(s.c_str() + e + 1);
+        std::snprintf(expBuf, sizeof expBuf, "e%c%03d", ex < 0 ? '-' : '+', ex < 0 ? -ex : ex);
+        body = mant + expBuf;
+    } else {
+        body = FixedDigits(mag, p - 1 - x);
+        if (!spec.alt && body.find('.') != std::string::npos) {
+            while (body.back() == '0')
+                body.pop_back();
+            if (body.back() == '.')
+                body.pop_back();
+        }
+    }
+    return SignPrefix(std::signbit(v), spec) + body;
+}
+
+} // namespace
+
+std::string FormatFixed(double value, int decimals)
+{
+    std::string digits = FixedDigits(std::fabs(value), decimals < 0 ? 0 : decimals);
+    return std::signbit(value) ? "-" + digits : digits;
+}
+
+std::string FormatWithArgs(std::string_view format, const FormatArg* args, size_t count)
+{
+    std::string out;
+    out.reserve(format.size() + 16);
+    size_t next = 0;
+    auto take = [&]() -> const FormatArg* {
+        assert(next < count && "too few arguments for the format");
+        return next < count ? &args[next++] : nullptr;
+    };
+    for (size_t i = 0; i < format.size(); ++i) {
+        char c = format[i];
+        if (c != '%') {
+            out += c;
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        Spec spec;
+        size_t j = i + 1;
+        for (; j < format.size(); ++j) {
+            char f = format[j];
+            if (f == '-') spec.left = true;
+            else if (f == '+') spec.plus = true;
+            else if (f == ' ') spec.space = true;
+            else if (f == '0') spec.zero = true;
+            else if (f == '#') spec.alt = true;
+            else break;
+        }
+        if (j < format.size() && format[j] == '*') {
+            const FormatArg* a = take();
+            spec.width = a ? int(AsSigned(*a)) : 0;
+            if (spec.width < 0) {
+                spec.left = true;
+                spec.width = -spec.width;
+            }
+            ++j;
+        } else {
+            while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
+                spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (format[j] - '0');
+                ++j;
+            }
+        }
+        if (j < format.size() && format[j] == '.') {
+            ++j;
+            spec.precision = 0;
+            if (j < format.size() && format[j] == '*') {
+                const FormatArg* a = take();
+                spec.precision = a ? int(AsSigned(*a)) : 0;
+                if (spec.precision < 0)
+                    spec.precision = -1;
+                ++j;
+            } else {
+                while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
+                    spec.precision = spec.precision * 10 + (format[j] - '0');
+                    ++j;
+                }
+            }
+        }
+        while (j < format.size() && (format[j] == 'l' || format[j] == 'h' || format[j] == 'L')) {
+            if (format[j] == 'l' && j + 1 < format.size() && format[j + 1] == 'l')
+                spec.longLong = true;
+            ++j;
+        }
+        if (j + 2 < format.size() && format.substr(j, 3) == "I64") {
+            spec.longLong = true;
+            j += 3;
+        }
+        if (j >= format.size()) {
+            out.append(format.substr(i));
+            break;
+        }
+        spec.conversion = format[j];
+        i = j;
+        const FormatArg* a = take();
+        if (!a)
+            continue;
+        switch (spec.conversion) {
+        case 'd':
+        case 'i': {
+            int64_t v = AsSigned(*a);
+            uint64_t mag = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
+            std::string digits = std::to_string(mag);
+            if (spec.precision >= 0 && int(digits.size()) < spec.precision)
+                digits.insert(0, size_t(spec.precision) - digits.size(), '0');
+            if (spec.precision == 0 && v == 0)
+                digits.clear();
+            Pad(out, spec, SignPrefix(v < 0, spec) + digits, spec.precision < 0);
+            break;
+        }
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o': {
+            uint64_t v = AsUnsigned(*a);
+            char buf[32];
+            const char* f = spec.conversion == 'u' ? "%llu" : spec.conversion == 'x' ? "%llx" : spec.conversion == 'X' ? "%llX" : "%llo";
+            std::snprintf(buf, sizeof buf, f, (unsigned long long)v);
+            std::string digits = buf;
+            if (spec.precision >= 0 && int(digits.size()) < spec.precision)
+                digits.insert(0, size_t(spec.precision) - digits.size(), '0');
+            if (spec.alt && v != 0 && spec.conversion != 'u')
+                digits.insert(0, spec.conversion == 'x' ? "0x" : spec.conversion == 'X' ? "0X" : "0");
+            Pad(out, spec, digits, spec.precision < 0);
+            break;
+        }
+        case 'f':
+        case 'F': {
+            double v = AsReal(*a);
+            std::string body = FormatFixed(v, spec.precision < 0 ? 6 : spec.precision);
+            if (spec.alt && body.find('.') == std::string::npos)
+                body += '.';
+            if (body[0] != '-')
+                body = SignPrefix(false, spec) + body;
+            Pad(out, spec, body, true);
+            break;
+        }
+        case 'g':
+        case 'G':
+            Pad(out, spec, FormatGeneral(AsReal(*a), spec), true);
+            break;
+        case 'e':
+        case 'E': {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, spec.conversion == 'e' ? "%.*e" : "%.*E", spec.precision < 0 ? 6 : spec.precision, AsReal(*a));
+            Pad(out, spec, buf, true);
+            break;
+        }
+        case 's': {
+            std::string_view s = a->kind == FormatArg::Kind::Text ? a->s : std::string_view();
+            assert(a->kind == FormatArg::Kind::Text && "%s given a non-text value");
+            if (spec.precision >= 0) {
+                size_t pos = 0;
+                for (int k = 0; k < spec.precision && pos < s.size(); ++k)
+                    for (++pos; pos < s.size() && (static_cast<unsigned char>(s[pos]) & 0xC0) == 0x80; ++pos) {
+                    }
+                s = s.substr(0, pos);
+            }
+            Pad(out, spec, std::string(s), false);
+            break;
+        }
+        case 'c': {
+            int64_t v = AsSigned(*a);
+            Pad(out, spec, std::string(1, char(v)), false);
+            break;
+        }
+        case 'p': {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%08llX", (unsigned long long)AsUnsigned(*a));
+            Pad(out, spec, buf, false);
+            break;
+        }
+        default:
+            assert(!"unsupported conversion");
+            out += '%';
+            out += spec.conversion;
+        }
+    }
+    return out;
+}
+
+} // namespace korvalin
