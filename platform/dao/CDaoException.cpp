@@ -27,6 +27,20 @@ const DaoErrorText kDaoErrorTexts[] = {
     {AFX_DAO_ERROR_CONSTRAINT_NOT_FOUND, "Die Einschränkung wurde nicht gefunden."},
     {AFX_DAO_ERROR_TYPE_MISMATCH, "Datentypen im Kriterienausdruck unverträglich."},
     {AFX_DAO_ERROR_INDEX_NOT_FOUND, "Der Index wurde nicht gefunden."},
+    {AFX_DAO_ERROR_INVALID_ARGUMENT, "Ungültiges Argument."},
+    {AFX_DAO_ERROR_TABLE_LOCKED, "Die Tabelle ist gesperrt."},
+    {AFX_DAO_ERROR_TABLE_EXISTS, "Die Tabelle ist bereits vorhanden."},
+    {AFX_DAO_ERROR_DISK_FULL, "Nicht genügend Speicherplatz auf dem Datenträger."},
+    {AFX_DAO_ERROR_READ_ONLY, "Aktualisieren nicht möglich. Die Datenbank ist schreibgeschützt."},
+    {AFX_DAO_ERROR_INVALID_BOOKMARK, "Keine gültige Textmarke."},
+    {AFX_DAO_ERROR_RECORD_DELETED, "Der Datensatz ist gelöscht."},
+    {AFX_DAO_ERROR_DATABASE_EXISTS, "Die Datenbank ist bereits vorhanden."},
+    {AFX_DAO_ERROR_NOT_OPEN, "Das Objekt ist nicht geöffnet."},
+    {AFX_DAO_ERROR_INVALID_SQL, "Ungültige SQL-Anweisung."},
+    {AFX_DAO_ERROR_NO_TRANSACTION, "Commit oder Rollback ohne vorheriges BeginTrans."},
+    {AFX_DAO_ERROR_INVALID_FIELD_TYPE, "Ungültiger Felddatentyp."},
+    {AFX_DAO_ERROR_PRIMARY_KEY_EXISTS, "Es ist bereits ein Primärschlüssel vorhanden."},
+    {AFX_DAO_ERROR_INDEX_EXISTS, "Der Index ist bereits vorhanden."},
 };
 
 // DAO's status codes: severity error, facility "control", the error number.

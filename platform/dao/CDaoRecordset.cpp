@@ -1,0 +1,742 @@
+// The recordset's cursor, edit buffer and statement cache over one table.
+//
+// Invariants:
+// 1. m_bOpen <=> this object is in m_pOpenDatabase's registry; while open,
+//    m_bindings holds one entry per DFX call, resolved against the catalogue
+//    of generation m_generation (Refresh re-resolves after a schema change).
+// 2. Position: either a current row (m_current set, BOF and EOF clear), or
+//    BOF, or EOF, or no current row after a Delete or a failed Seek (neither
+//    flag set). An empty recordset is BOF and EOF at once.
+// 3. The members hold the current row after every successful move, Seek and
+//    SetBookmark; a failed Seek, a Delete or a failed move leaves them as they
+//    were; after AddNew + Update they hold the row current before AddNew.
+// 4. Table-type: the position is an anchor, the current index's key values
+//    and rowid of the row the cursor last stood on (or Start/End); each move
+//    is one query relative to it, so rows added or removed by anyone are
+//    seen. Order: the index columns, then rowid; no index: rowid
+//    (insertion) order.
+// 5. Dynaset: m_keyset is fixed at Open/Requery (filter; sort, then the
+//    primary key, then rowid); AddNew + Update appends to it. m_pos indexes it
+//    (-1 before the first, size after the last); after Delete the entry is
+//    erased and m_gap says that m_pos is the row after the deleted one. Rows
+//    that no longer exist are skipped.
+// 6. m_nEditMode != dbEditNone only between Edit/AddNew and Update,
+//    CancelUpdate, a move or Close; m_saved then holds the members from
+//    before, which CancelUpdate restores. A failed Update keeps mode and buffer.
+// 7. Every cached statement is reset after each use, so none blocks a
+//    schema change or the end of a transaction.
+// 8. Values reach SQL only as bound parameters; SQL text holds only quoted
+//    catalogue names.
+#include "platform/dao/CDaoRecordset.h"
+
+#include "platform/dao/CDaoDatabase.h"
+#include "platform/dao/CDaoFieldExchange.h"
+#include "platform/dao/DaoCollation.h"
+#include "platform/dao/DaoConvert.h"
+#include "platform/dao/DaoSqlParser.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+using namespace korvalin::dao;
+
+IMPLEMENT_DYNAMIC(CDaoRecordset, CObject)
+
+namespace {
+
+const char* const kSource = "DAO.Recordset";
+
+// Resets a statement however the scope is left (invariant 7).
+class ResetOnExit {
+public:
+    explicit ResetOnExit(Statement& statement) : m_statement(statement) {}
+    ~ResetOnExit() { m_statement.Reset(); }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    Statement& m_statement;
+};
+
+[[noreturn]] void Throw(LONG code, const char* detail = nullptr) { AfxThrowDaoException(code, kSource, detail); }
+
+} // namespace
+
+CDaoRecordset::CDaoRecordset(CDaoDatabase* pDatabase) : m_pDatabase(pDatabase) {}
+
+CDaoRecordset::~CDaoRecordset() { Close(); }
+
+CString CDaoRecordset::GetDefaultSQL() { return CString(); }
+
+void CDaoRecordset::DoFieldExchange(CDaoFieldExchange*) {}
+
+CDaoDatabase* CDaoRecordset::Database() const { return m_pOpenDatabase; }
+
+const TableDef& CDaoRecordset::Table() const
+{
+    const TableDef* table = Database()->GetCatalog().FindTable(m_table);
+    if (!table)
+        Throw(AFX_DAO_ERROR_ITEM_NOT_FOUND, m_table.c_str());
+    return *table;
+}
+
+void CDaoRecordset::RequireOpen() const
+{
+    if (!m_bOpen)
+        Throw(AFX_DAO_ERROR_NOT_OPEN);
+    Database()->RequireOpen(kSource);
+}
+
+BOOL CDaoRecordset::CanUpdate() const
+{
+    return m_bOpen && !m_bReadOnly && Database()->CanUpdate() ? TRUE : FALSE;
+}
+
+BOOL CDaoRecordset::CanAppend() const { return CanUpdate(); }
+
+// ---- opening and closing -------------------------------------------------
+
+void CDaoRecordset::Open(int nOpenType, LPCTSTR lpszSQL, int nOptions)
+{
+    Close();
+    if (!m_pDatabase)
+        Throw(AFX_DAO_ERROR_NOT_OPEN);
+    m_pDatabase->RequireOpen(kSource);
+    int type = nOpenType == AFX_DAO_USE_DEFAULT_TYPE ? m_nDefaultType : nOpenType;
+    if (type != dbOpenTable && type != dbOpenDynaset)
+        Throw(AFX_DAO_ERROR_NOT_SUPPORTED);
+    if (type == dbOpenTable && (!m_strFilter.IsEmpty() || !m_strSort.IsEmpty()))
+        Throw(AFX_DAO_ERROR_NOT_SUPPORTED);
+    CString sql = lpszSQL ? CString(lpszSQL) : GetDefaultSQL();
+    std::string tableName = ParseTableReference(sql.Str(), kSource);
+    const TableDef* table = m_pDatabase->GetCatalog().FindTable(tableName);
+    if (!table)
+        Throw(AFX_DAO_ERROR_ITEM_NOT_FOUND, tableName.c_str());
+
+    std::vector<FieldBinding> bindings;
+    CDaoFieldExchange fx(&bindings);
+    DoFieldExchange(&fx);
+    if (int(bindings.size()) != m_nFields)
+        Throw(AFX_DAO_ERROR_INVALID_ARGUMENT, "m_nFields");
+    for (size_t i = 0; i < bindings.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (SameName(bindings[i].column, bindings[j].column))
+                Throw(AFX_DAO_ERROR_INVALID_ARGUMENT, bindings[i].column.c_str());
+
+    m_pOpenDatabase = m_pDatabase;
+    m_table = table->name;
+    m_nOpenType = type;
+    m_bReadOnly = (nOptions & dbReadOnly) != 0;
+    m_bindings = std::move(bindings);
+    m_pOpenDatabase->RegisterRecordset(this);
+    m_bOpen = true;
+    try {
+        m_generation = Database()->GetCatalog().Generation();
+        ResolveBindings();
+        BuildQueries();
+        if (m_nOpenType == dbOpenDynaset)
+            LoadKeyset();
+        PositionFirst();
+    } catch (CDaoException*) {
+        Close();
+        throw;
+    }
+}
+
+void CDaoRecordset::Close()
+{
+    if (!m_bOpen)
+        return;
+    m_nEditMode = dbEditNone;
+    m_saved.clear();
+    for (Statement& statement : m_statements)
+        statement = Statement();
+    for (std::string& sql : m_sql)
+        sql.clear();
+    m_pOpenDatabase->UnregisterRecordset(this);
+    m_pOpenDatabase = nullptr;
+    m_bOpen = false;
+    m_bindings.clear();
+    m_bindingOfColumn.clear();
+    m_columnDefaults.clear();
+    m_keyColumns.clear();
+    m_strIndex.Empty();
+    m_keyset.clear();
+    m_lastModified.reset();
+    ClearPosition();
+}
+
+void CDaoRecordset::ResolveBindings()
+{
+    const TableDef& table = Table();
+    m_bindingOfColumn.assign(table.columns.size(), -1);
+    m_columnDefaults.clear();
+    for (const ColumnDef& column : table.columns)
+        m_columnDefaults.push_back(StoreDefaultText(column.type, column.size, column.defaultValue, kSource));
+    for (size_t i = 0; i < m_bindings.size(); ++i) {
+        FieldBinding& binding = m_bindings[i];
+        binding.columnIndex = table.ColumnIndex(binding.column);
+        if (binding.columnIndex < 0)
+            Throw(AFX_DAO_ERROR_ITEM_NOT_FOUND, binding.column.c_str());
+        const ColumnDef& column = table.columns[size_t(binding.columnIndex)];
+        if (!IsCompatible(binding.kind, column.type))
+            Throw(AFX_DAO_ERROR_TYPE_MISMATCH, binding.column.c_str());
+        binding.columnType = column.type;
+        binding.columnSize = column.size;
+        m_bindingOfColumn[size_t(binding.columnIndex)] = int(i);
+    }
+}
+
+// After a schema change: bindings, current index and statements anew.
+void CDaoRecordset::Refresh()
+{
+    unsigned generation = Database()->GetCatalog().Generation();
+    if (generation == m_generation)
+        return;
+    ResolveBindings();
+    if (!m_strIndex.IsEmpty()) {
+        const IndexDef* index = Table().FindIndex(m_strIndex.Str());
+        m_keyColumns.clear();
+        if (!index)
+            m_strIndex.Empty();
+        else
+            for (const std::string& column : index->columns)
+                m_keyColumns.push_back(Table().ColumnIndex(column));
+    }
+    m_generation = generation;
+    BuildQueries();
+}
+
+std::string CDaoRecordset::ColumnExpression(int column) const
+{
+    const ColumnDef& c = Table().columns[size_t(column)];
+    std::string expression = QuoteIdentifier(c.name);
+    if (IsTextType(c.type))
+        expression += std::string(" COLLATE ") + kGermanCollation;
+    return expression;
+}
+
+std::string CDaoRecordset::IndexOrder(bool descending) const
+{
+    std::string order;
+    for (int column : m_keyColumns)
+        order += ColumnExpression(column) + (descending ? " DESC, " : ", ");
+    return order + (descending ? "rowid DESC" : "rowid");
+}
+
+void CDaoRecordset::BuildQueries()
+{
+    const TableDef& table = Table();
+    const std::string from = " FROM " + QuoteIdentifier(table.name);
+    std::string select = "SELECT rowid";
+    for (const FieldBinding& binding : m_bindings)
+        select += ", " + QuoteIdentifier(table.columns[size_t(binding.columnIndex)].name);
+    std::string tuple = "(";
+    std::string placeholders = "(";
+    for (int column : m_keyColumns) {
+        select += ", " + QuoteIdentifier(table.columns[size_t(column)].name);
+        tuple += ColumnExpression(column) + ", ";
+        placeholders += "?, ";
+    }
+    tuple += "rowid)";
+    placeholders += "?)";
+    select += from;
+
+    m_sql[QueryRow] = select + " WHERE rowid = ?";
+    m_sql[QueryFirst] = select + " ORDER BY " + IndexOrder(false) + " LIMIT 1";
+    m_sql[QueryLast] = select + " ORDER BY " + IndexOrder(true) + " LIMIT 1";
+    m_sql[QueryNext] = select + " WHERE " + tuple + " > " + placeholders + " ORDER BY " + IndexOrder(false) + " LIMIT 1";
+    m_sql[QueryPrev] = select + " WHERE " + tuple + " < " + placeholders + " ORDER BY " + IndexOrder(true) + " LIMIT 1";
+    std::string match;
+    for (size_t k = 0; k < 3; ++k) {
+        if (k < m_keyColumns.size()) {
+            match += (k ? " AND " : " WHERE ") + ColumnExpression(m_keyColumns[k]) + " = ?";
+            m_sql[QuerySeek1 + k] = select + match + " ORDER BY " + IndexOrder(false) + " LIMIT 1";
+        } else {
+            m_sql[QuerySeek1 + k].clear();
+        }
+    }
+    std::string assignments;
+    for (const FieldBinding& binding : m_bindings)
+        assignments += (assignments.empty() ? "" : ", ") + QuoteIdentifier(table.columns[size_t(binding.columnIndex)].name) +
+                       " = ?";
+    m_sql[QueryUpdate] = assignments.empty() ? std::string()
+                                             : "UPDATE " + QuoteIdentifier(table.name) + " SET " + assignments +
+                                                   " WHERE rowid = ?";
+    std::string columns;
+    std::string values;
+    for (const ColumnDef& column : table.columns) {
+        columns += (columns.empty() ? "" : ", ") + QuoteIdentifier(column.name);
+        values += values.empty() ? "?" : ", ?";
+    }
+    m_sql[QueryInsert] = "INSERT INTO " + QuoteIdentifier(table.name) + " (" + columns + ") VALUES (" + values + ")";
+    m_sql[QueryDelete] = "DELETE" + from + " WHERE rowid = ?";
+    m_sql[QueryExists] = "SELECT 1" + from + " WHERE rowid = ?";
+    m_sql[QueryCount] = "SELECT count(*)" + from;
+    for (int q = 0; q < QueryKinds; ++q)
+        if (q != QueryKeyset)
+            m_statements[q] = Statement();
+}
+
+Statement& CDaoRecordset::Prepared(Query query)
+{
+    Statement& statement = m_statements[query];
+    if (!statement.IsPrepared()) {
+        if (m_sql[query].empty())
+            Throw(AFX_DAO_ERROR_NOT_SUPPORTED);
+        statement = Statement(Database()->Handle(), m_sql[query], kSource);
+    }
+    return statement;
+}
+
+// ---- positioning ---------------------------------------------------------
+
+void CDaoRecordset::ClearPosition()
+{
+    m_current.reset();
+    m_bBOF = m_bEOF = true;
+    m_anchor = Anchor::Start;
+    m_anchorKeys.clear();
+    m_pos = -1;
+    m_gap = false;
+}
+
+void CDaoRecordset::Load(const Statement& row)
+{
+    const int64_t rowid = row.ColumnInt(0);
+    for (size_t i = 0; i < m_bindings.size(); ++i)
+        StoredToMember(m_bindings[i], row.Column(int(i) + 1), kSource);
+    m_anchorKeys.clear();
+    for (size_t k = 0; k < m_keyColumns.size(); ++k)
+        m_anchorKeys.push_back(row.Column(int(m_bindings.size() + k) + 1));
+    m_anchorRow = rowid;
+    m_anchor = Anchor::Key;
+    m_current = rowid;
+    m_bBOF = m_bEOF = false;
+}
+
+bool CDaoRecordset::ReadRow(int64_t rowid)
+{
+    Statement& s = Prepared(QueryRow);
+    ResetOnExit reset(s);
+    s.BindInt(1, rowid);
+    if (!s.Step())
+        return false;
+    Load(s);
+    return true;
+}
+
+bool CDaoRecordset::RowExists(int64_t rowid)
+{
+    Statement& s = Prepared(QueryExists);
+    ResetOnExit reset(s);
+    s.BindInt(1, rowid);
+    return s.Step();
+}
+
+bool CDaoRecordset::FetchLive(Direction direction)
+{
+    Query query = direction == Direction::First  ? QueryFirst
+                  : direction == Direction::Last ? QueryLast
+                  : direction == Direction::Next ? QueryNext
+                                                 : QueryPrev;
+    Statement& s = Prepared(query);
+    ResetOnExit reset(s);
+    if (query == QueryNext || query == QueryPrev) {
+        int p = 1;
+        for (const DaoValue& key : m_anchorKeys)
+            s.Bind(p++, key);
+        s.BindInt(p, m_anchorRow);
+    }
+    if (!s.Step())
+        return false;
+    Load(s);
+    return true;
+}
+
+bool CDaoRecordset::FetchKeyset(ptrdiff_t start, int step)
+{
+    const ptrdiff_t size = ptrdiff_t(m_keyset.size());
+    for (ptrdiff_t i = start; i >= 0 && i < size; i += step)
+        if (ReadRow(m_keyset[size_t(i)])) {
+            m_pos = i;
+            m_gap = false;
+            return true;
+        }
+    m_pos = step > 0 ? size : -1;
+    m_gap = false;
+    return false;
+}
+
+void CDaoRecordset::PositionFirst()
+{
+    bool found = m_nOpenType == dbOpenTable ? FetchLive(Direction::First) : FetchKeyset(0, 1);
+    if (!found)
+        ClearPosition();
+}
+
+void CDaoRecordset::LoadKeyset()
+{
+    const TableDef& table = Table();
+    Filter filter = ParseFilter(m_strFilter.Str(), kSource);
+    Sort sort = ParseSort(m_strSort.Str(), kSource);
+    std::string sql = "SELECT rowid FROM " + QuoteIdentifier(table.name);
+    for (size_t i = 0; i < filter.size(); ++i) {
+        const ColumnDef* column = table.FindColumn(filter[i].column);
+        if (!column)
+            Throw(AFX_DAO_ERROR_ITEM_NOT_FOUND, filter[i].column.c_str());
+        sql += (i ? " OR " : " WHERE ") + QuoteIdentifier(column->name) + " = ?";
+    }
+    std::string order;
+    for (const SortKey& key : sort) {
+        int column = table.ColumnIndex(key.column);
+        if (column < 0)
+            Throw(AFX_DAO_ERROR_ITEM_NOT_FOUND, key.column.c_str());
+        order += ColumnExpression(column) + (key.descending ? " DESC, " : ", ");
+    }
+    if (const IndexDef* primary = table.PrimaryIndex())
+        for (const std::string& column : primary->columns)
+            order += ColumnExpression(table.ColumnIndex(column)) + ", ";
+    sql += " ORDER BY " + order + "rowid";
+
+    if (sql != m_sql[QueryKeyset]) {
+        m_statements[QueryKeyset] = Statement();
+        m_sql[QueryKeyset] = sql;
+    }
+    Statement& s = Prepared(QueryKeyset);
+    ResetOnExit reset(s);
+    for (size_t i = 0; i < filter.size(); ++i)
+        s.BindInt(int(i) + 1, filter[i].value);
+    std::vector<int64_t> keyset;
+    while (s.Step())
+        keyset.push_back(s.ColumnInt(0));
+    m_keyset = std::move(keyset);
+    m_pos = -1;
+    m_gap = false;
+}
+
+void CDaoRecordset::Move(Direction direction)
+{
+    RequireOpen();
+    Refresh();
+    LeaveEditMode();
+    const bool live = m_nOpenType == dbOpenTable;
+    const ptrdiff_t size = ptrdiff_t(m_keyset.size());
+    switch (direction) {
+    case Direction::First:
+    case Direction::Last: {
+        bool first = direction == Direction::First;
+        bool found = live ? FetchLive(direction) : (first ? FetchKeyset(0, 1) : FetchKeyset(size - 1, -1));
+        if (!found) {
+            ClearPosition();
+            Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
+        }
+        return;
+    }
+    case Direction::Next: {
+        if (m_bEOF)
+            Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
+        bool found = live ? FetchLive(m_anchor == Anchor::Start ? Direction::First : Direction::Next)
+                          : FetchKeyset(m_gap ? m_pos : m_pos + 1, 1);
+        if (!found) {
+            m_current.reset();
+            m_bEOF = true;
+            m_anchor = Anchor::End;
+        }
+        return;
+    }
+    case Direction::Prev: {
+        if (m_bBOF)
+            Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
+        bool found = live ? FetchLive(m_anchor == Anchor::End ? Direction::Last : Direction::Prev)
+                          : FetchKeyset(m_pos - 1, -1);
+        if (!found) {
+            m_current.reset();
+            m_bBOF = true;
+            m_anchor = Anchor::Start;
+        }
+        return;
+    }
+    }
+}
+
+void CDaoRecordset::MoveFirst() { Move(Direction::First); }
+void CDaoRecordset::MoveLast() { Move(Direction::Last); }
+void CDaoRecordset::MoveNext() { Move(Direction::Next); }
+void CDaoRecordset::MovePrev() { Move(Direction::Prev); }
+
+void CDaoRecordset::Requery()
+{
+    RequireOpen();
+    Refresh();
+    LeaveEditMode();
+    if (m_nOpenType == dbOpenDynaset)
+        LoadKeyset();
+    PositionFirst();
+}
+
+void CDaoRecordset::SetCurrentIndex(LPCTSTR lpszIndex)
+{
+    RequireOpen();
+    if (m_nOpenType != dbOpenTable)
+        Throw(AFX_DAO_ERROR_NOT_SUPPORTED);
+    Refresh();
+    const TableDef& table = Table();
+    std::vector<int> keys;
+    CString name;
+    if (lpszIndex && *lpszIndex) {
+        const IndexDef* index = table.FindIndex(lpszIndex);
+        if (!index)
+            Throw(AFX_DAO_ERROR_INDEX_NOT_FOUND, lpszIndex);
+        for (const std::string& column : index->columns)
+            keys.push_back(table.ColumnIndex(column));
+        name = index->name;
+    }
+    LeaveEditMode();
+    m_keyColumns = std::move(keys);
+    m_strIndex = name;
+    BuildQueries();
+    PositionFirst();
+}
+
+BOOL CDaoRecordset::Seek(LPCTSTR lpszComparison, COleVariant* pKey1, COleVariant* pKey2, COleVariant* pKey3)
+{
+    RequireOpen();
+    if (m_nOpenType != dbOpenTable || m_keyColumns.empty())
+        Throw(AFX_DAO_ERROR_NOT_SUPPORTED);
+    if (!lpszComparison || std::string_view(lpszComparison) != "=")
+        Throw(AFX_DAO_ERROR_INVALID_ARGUMENT, lpszComparison);
+    Refresh();
+    LeaveEditMode();
+    COleVariant* keys[] = {pKey1, pKey2, pKey3};
+    size_t count = 0;
+    while (count < 3 && keys[count])
+        ++count;
+    if (count == 0 || count > m_keyColumns.size())
+        Throw(AFX_DAO_ERROR_INVALID_ARGUMENT);
+    const TableDef& table = Table();
+    std::vector<DaoValue> stored;
+    for (size_t k = 0; k < count; ++k) {
+        const ColumnDef& column = table.columns[size_t(m_keyColumns[k])];
+        std::optional<DaoValue> key = StoreKey(column.type, column.size, *keys[k], kSource);
+        if (!key) {
+            m_current.reset();
+            m_bBOF = m_bEOF = false;
+            return FALSE;
+        }
+        stored.push_back(std::move(*key));
+    }
+    Statement& s = Prepared(Query(QuerySeek1 + int(count) - 1));
+    ResetOnExit reset(s);
+    for (size_t k = 0; k < count; ++k)
+        s.Bind(int(k) + 1, stored[k]);
+    if (s.Step()) {
+        Load(s);
+        return TRUE;
+    }
+    m_current.reset();
+    m_bBOF = m_bEOF = false;
+    return FALSE;
+}
+
+LONG CDaoRecordset::GetRecordCount()
+{
+    RequireOpen();
+    Refresh();
+    if (m_nOpenType == dbOpenTable) {
+        Statement& s = Prepared(QueryCount);
+        ResetOnExit reset(s);
+        s.Step();
+        return LONG(s.ColumnInt(0));
+    }
+    LONG count = 0;
+    for (int64_t rowid : m_keyset)
+        if (RowExists(rowid))
+            ++count;
+    return count;
+}
+
+// ---- bookmarks -----------------------------------------------------------
+
+COleVariant CDaoRecordset::GetBookmark()
+{
+    RequireOpen();
+    if (!m_current)
+        Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
+    return COleVariant::FromBookmark(*m_current);
+}
+
+COleVariant CDaoRecordset::GetLastModifiedBookmark()
+{
+    RequireOpen();
+    if (!m_lastModified)
+        Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
+    return COleVariant::FromBookmark(*m_lastModified);
+}
+
+void CDaoRecordset::SetBookmark(COleVariant varBookmark)
+{
+    RequireOpen();
+    if (!varBookmark.IsBookmark())
+        Throw(AFX_DAO_ERROR_INVALID_BOOKMARK);
+    Refresh();
+    LeaveEditMode();
+    const int64_t rowid = varBookmark.GetBookmarkRow();
+    if (m_nOpenType == dbOpenTable) {
+        if (!ReadRow(rowid))
+            Throw(AFX_DAO_ERROR_RECORD_DELETED);
+        return;
+    }
+    auto found = std::find(m_keyset.rbegin(), m_keyset.rend(), rowid);
+    if (found == m_keyset.rend())
+        Throw(AFX_DAO_ERROR_INVALID_BOOKMARK);
+    if (!ReadRow(rowid))
+        Throw(AFX_DAO_ERROR_RECORD_DELETED);
+    m_pos = ptrdiff_t(m_keyset.rend() - found) - 1;
+    m_gap = false;
+}
+
+// ---- editing -------------------------------------------------------------
+
+void CDaoRecordset::SaveMembers()
+{
+    m_saved.clear();
+    for (const FieldBinding& binding : m_bindings)
+        m_saved.push_back(SnapshotMember(binding));
+}
+
+void CDaoRecordset::RestoreMembers()
+{
+    for (size_t i = 0; i < m_bindings.size() && i < m_saved.size(); ++i)
+        RestoreMember(m_bindings[i], m_saved[i]);
+    m_saved.clear();
+}
+
+void CDaoRecordset::LeaveEditMode()
+{
+    if (m_nEditMode != dbEditNone)
+        RestoreMembers();
+    m_nEditMode = dbEditNone;
+}
+
+void CDaoRecordset::AddNew()
+{
+    RequireOpen();
+    Refresh();
+    if (!CanAppend())
+        Throw(AFX_DAO_ERROR_READ_ONLY);
+    LeaveEditMode();
+    SaveMembers();
+    for (const FieldBinding& binding : m_bindings)
+        StoredToMember(binding, m_columnDefaults[size_t(binding.columnIndex)], kSource);
+    m_nEditMode = dbEditAdd;
+}
+
+void CDaoRecordset::Edit()
+{
+    RequireOpen();
+    Refresh();
+    if (!CanUpdate())
+        Throw(AFX_DAO_ERROR_READ_ONLY);
+    LeaveEditMode();
+    if (!m_current)
+        Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
+    SaveMembers();
+    m_nEditMode = dbEditInProgress;
+}
+
+void CDaoRecordset::CancelUpdate() { LeaveEditMode(); }
+
+void CDaoRecordset::Update()
+{
+    RequireOpen();
+    if (m_nEditMode == dbEditNone)
+        Throw(AFX_DAO_ERROR_UPDATE_WITHOUT_EDIT);
+    Refresh();
+    std::vector<DaoValue> stored;
+    stored.reserve(m_bindings.size());
+    for (const FieldBinding& binding : m_bindings)
+        stored.push_back(MemberToStored(binding, kSource));
+    if (m_nEditMode == dbEditInProgress)
+        UpdateEditedRow(stored);
+    else
+        InsertNewRow(stored);
+}
+
+void CDaoRecordset::UpdateEditedRow(const std::vector<DaoValue>& stored)
+{
+    if (!m_current)
+        Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
+    if (!m_bindings.empty()) {
+        Statement& s = Prepared(QueryUpdate);
+        ResetOnExit reset(s);
+        int p = 1;
+        for (const DaoValue& value : stored)
+            s.Bind(p++, value);
+        s.BindInt(p, *m_current);
+        s.Run();
+        if (sqlite3_changes(Database()->Handle()) == 0)
+            Throw(AFX_DAO_ERROR_RECORD_DELETED);
+    }
+    // The members show what the row now holds (a Single rounded into an
+    // Integer column, TRUE as stored), and the anchor follows edited keys.
+    for (size_t i = 0; i < m_bindings.size(); ++i)
+        StoredToMember(m_bindings[i], stored[i], kSource);
+    for (size_t k = 0; k < m_keyColumns.size() && k < m_anchorKeys.size(); ++k) {
+        int binding = m_bindingOfColumn[size_t(m_keyColumns[k])];
+        if (binding >= 0)
+            m_anchorKeys[k] = stored[size_t(binding)];
+    }
+    m_lastModified = *m_current;
+    m_nEditMode = dbEditNone;
+    m_saved.clear();
+}
+
+void CDaoRecordset::InsertNewRow(const std::vector<DaoValue>& stored)
+{
+    Statement& s = Prepared(QueryInsert);
+    {
+        ResetOnExit reset(s);
+        for (size_t c = 0; c < m_bindingOfColumn.size(); ++c) {
+            int binding = m_bindingOfColumn[c];
+            s.Bind(int(c) + 1, binding >= 0 ? stored[size_t(binding)] : m_columnDefaults[c]);
+        }
+        s.Run();
+    }
+    const int64_t rowid = sqlite3_last_insert_rowid(Database()->Handle());
+    m_lastModified = rowid;
+    if (m_nOpenType == dbOpenDynaset) {
+        const bool afterLast = !m_gap && m_pos == ptrdiff_t(m_keyset.size());
+        m_keyset.push_back(rowid);
+        if (afterLast)
+            m_pos = ptrdiff_t(m_keyset.size());
+    }
+    RestoreMembers();
+    m_nEditMode = dbEditNone;
+}
+
+void CDaoRecordset::Delete()
+{
+    RequireOpen();
+    Refresh();
+    if (!CanUpdate())
+        Throw(AFX_DAO_ERROR_READ_ONLY);
+    LeaveEditMode();
+    if (!m_current)
+        Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
+    Statement& s = Prepared(QueryDelete);
+    {
+        ResetOnExit reset(s);
+        s.BindInt(1, *m_current);
+        s.Run();
+    }
+    const bool deleted = sqlite3_changes(Database()->Handle()) > 0;
+    m_current.reset();
+    if (m_nOpenType == dbOpenDynaset && m_pos >= 0 && m_pos < ptrdiff_t(m_keyset.size())) {
+        m_keyset.erase(m_keyset.begin() + m_pos);
+        m_gap = true;
+    }
+    if (!deleted)
+        Throw(AFX_DAO_ERROR_RECORD_DELETED);
+}

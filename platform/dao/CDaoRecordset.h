@@ -1,0 +1,159 @@
+// CDaoRecordset: the rows of one table, bound by column name to the members
+// a derived class names in DoFieldExchange. Two kinds:
+// - table-type (dbOpenTable): live; walks follow the current index
+//   (SetCurrentIndex) and see rows added or removed through any recordset;
+//   Seek("=") positions on a key of that index. Without a current index rows
+//   come in insertion order (the first row is the oldest).
+// - dynaset (dbOpenDynaset): membership and order fixed at Open/Requery from
+//   m_strFilter ("Col = <int>" joined by OR) and m_strSort ("Col [DESC], ...");
+//   an unsorted dynaset is in primary-key order (insertion order without a
+//   primary key), and equal sort keys are in primary-key order too. Text sorts
+//   case-insensitively in German order. Rows deleted meanwhile are skipped;
+//   rows added through this dynaset are appended to it.
+// Errors throw CDaoException* from "DAO.Recordset" with the legacy numbers
+// (3020 Update without Edit/AddNew, 3021 no current record, 3022 duplicate
+// key, 3163 text too long, 3251 not for this kind, 3265 unknown table or
+// column, 3349 numeric overflow, 3464 type mismatch, 3800 unknown index,
+// 3075 a filter or sort outside the grammar).
+#pragma once
+
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+#include "platform/dao/CDaoException.h"
+#include "platform/dao/COleVariant.h"
+#include "platform/dao/DaoCatalog.h"
+#include "platform/dao/DaoFieldBinding.h"
+#include "platform/dao/DaoStatement.h"
+#include "platform/dao/DaoTypes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDaoDatabase;
+class CDaoFieldExchange;
+
+class CDaoRecordset : public CObject {
+    DECLARE_DYNAMIC(CDaoRecordset)
+public:
+    explicit CDaoRecordset(CDaoDatabase* pDatabase = nullptr);
+    ~CDaoRecordset() override;
+    CDaoRecordset(const CDaoRecordset&) = delete;
+    CDaoRecordset& operator=(const CDaoRecordset&) = delete;
+
+    // lpszSQL NULL: GetDefaultSQL(); either names the table ("[Table]").
+    // Positions on the first row; an empty result is both BOF and EOF.
+    virtual void Open(int nOpenType = AFX_DAO_USE_DEFAULT_TYPE, LPCTSTR lpszSQL = nullptr, int nOptions = 0);
+    // Abandons a pending Edit/AddNew; a no-op when closed.
+    virtual void Close();
+    BOOL IsOpen() const { return m_bOpen; }
+
+    virtual CString GetDefaultSQL();
+    virtual void DoFieldExchange(CDaoFieldExchange* pFX);
+
+    // The members take the column defaults; Update appends the row and the
+    // current row stays the one current before AddNew.
+    virtual void AddNew();
+    virtual void Edit();
+    virtual void Update();
+    // Deletes the current row; afterwards there is no current row until a move.
+    virtual void Delete();
+    virtual void CancelUpdate();
+    // Re-runs with the current m_strFilter and m_strSort; first row.
+    virtual void Requery();
+
+    // Table-type only. Positions on the first row of the new order.
+    void SetCurrentIndex(LPCTSTR lpszIndex);
+    CString GetCurrentIndex() const { return m_strIndex; }
+    // "=" on the current index; keys converted to the key columns' types.
+    // FALSE: no current row, the members keep their values.
+    BOOL Seek(LPCTSTR lpszComparison, COleVariant* pKey1, COleVariant* pKey2 = nullptr, COleVariant* pKey3 = nullptr);
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrev();
+    BOOL IsEOF() const { return m_bEOF ? TRUE : FALSE; }
+    BOOL IsBOF() const { return m_bBOF ? TRUE : FALSE; }
+    LONG GetRecordCount();
+
+    BOOL CanUpdate() const;
+    BOOL CanAppend() const;
+    short GetEditMode() const { return m_nEditMode; }
+    int GetType() const { return m_nOpenType; }
+    CString GetName() const { return CString(m_table); }
+
+    COleVariant GetBookmark();
+    void SetBookmark(COleVariant varBookmark);
+    // The row last added or edited through this recordset.
+    COleVariant GetLastModifiedBookmark();
+
+    CDaoDatabase* m_pDatabase;
+    int m_nFields = 0;
+    int m_nParams = 0;
+    int m_nDefaultType = dbOpenDynaset;
+    CString m_strFilter;
+    CString m_strSort;
+
+private:
+    enum class Anchor { Start, Key, End };
+    enum class Direction { First, Last, Next, Prev };
+    enum Query { QueryRow, QueryFirst, QueryLast, QueryNext, QueryPrev, QuerySeek1, QuerySeek2, QuerySeek3,
+                 QueryUpdate, QueryInsert, QueryDelete, QueryExists, QueryCount, QueryKeyset, QueryKinds };
+
+    CDaoDatabase* Database() const;
+    const korvalin::dao::TableDef& Table() const;
+    void RequireOpen() const;
+    void Refresh();
+    void ResolveBindings();
+    void BuildQueries();
+    korvalin::dao::Statement& Prepared(Query query);
+    std::string ColumnExpression(int column) const;
+    std::string IndexOrder(bool descending) const;
+
+    void ClearPosition();
+    void Load(const korvalin::dao::Statement& row);
+    bool ReadRow(int64_t rowid);
+    bool RowExists(int64_t rowid);
+    void PositionFirst();
+    bool FetchLive(Direction direction);
+    bool FetchKeyset(ptrdiff_t start, int step);
+    void LoadKeyset();
+    void Move(Direction direction);
+    void LeaveEditMode();
+    void SaveMembers();
+    void RestoreMembers();
+    void UpdateEditedRow(const std::vector<korvalin::dao::DaoValue>& stored);
+    void InsertNewRow(const std::vector<korvalin::dao::DaoValue>& stored);
+
+    bool m_bOpen = false;
+    bool m_bReadOnly = false;
+    CDaoDatabase* m_pOpenDatabase = nullptr;
+    int m_nOpenType = 0;
+    std::string m_table;
+    unsigned m_generation = 0;
+    std::vector<korvalin::dao::FieldBinding> m_bindings;
+    std::vector<int> m_bindingOfColumn;                    // per table column: binding index or -1
+    std::vector<korvalin::dao::DaoValue> m_columnDefaults; // per table column, stored form
+    CString m_strIndex;
+    std::vector<int> m_keyColumns; // table column positions of the current index
+
+    std::vector<int64_t> m_keyset;
+    ptrdiff_t m_pos = -1;
+    bool m_gap = false;
+
+    std::optional<int64_t> m_current;
+    bool m_bBOF = true;
+    bool m_bEOF = true;
+    Anchor m_anchor = Anchor::Start;
+    std::vector<korvalin::dao::DaoValue> m_anchorKeys;
+    int64_t m_anchorRow = 0;
+
+    short m_nEditMode = dbEditNone;
+    std::vector<korvalin::dao::DaoValue> m_saved;
+    std::optional<int64_t> m_lastModified;
+    std::string m_sql[QueryKinds];
+    korvalin::dao::Statement m_statements[QueryKinds];
+};

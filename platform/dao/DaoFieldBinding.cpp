@@ -1,0 +1,88 @@
+#include "platform/dao/DaoFieldBinding.h"
+
+#include "platform/core/COleDateTime.h"
+#include "platform/core/CString.h"
+#include "platform/dao/DaoConvert.h"
+#include "platform/dao/DaoTypes.h"
+
+#include <limits>
+
+namespace korvalin::dao {
+
+namespace {
+
+template <typename T>
+T& Member(const FieldBinding& binding)
+{
+    return *static_cast<T*>(binding.member);
+}
+
+} // namespace
+
+bool IsCompatible(MemberKind kind, short columnType) { return (kind == MemberKind::Text) == (columnType == dbText); }
+
+DaoValue MemberToStored(const FieldBinding& b, const char* source)
+{
+    const short type = b.columnType;
+    const LONG size = b.columnSize;
+    switch (b.kind) {
+    // A set BOOL is Jet's True, -1, in any numeric column.
+    case MemberKind::Bool: return StoreInteger(type, size, Member<BOOL>(b) != 0 ? -1 : 0, source);
+    case MemberKind::Byte: return StoreInteger(type, size, Member<BYTE>(b), source);
+    case MemberKind::Short: return StoreInteger(type, size, Member<short>(b), source);
+    case MemberKind::Long: return StoreInteger(type, size, Member<LONG>(b), source);
+    case MemberKind::Single: return StoreReal(type, size, double(Member<float>(b)), source);
+    case MemberKind::Double: return StoreReal(type, size, Member<double>(b), source);
+    case MemberKind::DateTime: return StoreReal(type, size, Member<COleDateTime>(b).m_dt, source);
+    case MemberKind::Text: return StoreText(type, size, Member<CString>(b).Str(), source);
+    }
+    return std::monostate();
+}
+
+void StoredToMember(const FieldBinding& b, const DaoValue& stored, const char* source)
+{
+    switch (b.kind) {
+    case MemberKind::Bool: Member<BOOL>(b) = ReadReal(stored, source) != 0.0 ? TRUE : FALSE; break;
+    case MemberKind::Byte: Member<BYTE>(b) = BYTE(ReadInteger(stored, 0, 255, source)); break;
+    case MemberKind::Short: Member<short>(b) = short(ReadInteger(stored, -32768, 32767, source)); break;
+    case MemberKind::Long:
+        Member<LONG>(b) = LONG(ReadInteger(stored, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(),
+                                           source));
+        break;
+    case MemberKind::Single: Member<float>(b) = float(ReadReal(stored, source)); break;
+    case MemberKind::Double: Member<double>(b) = ReadReal(stored, source); break;
+    case MemberKind::DateTime: Member<COleDateTime>(b) = ReadReal(stored, source); break;
+    case MemberKind::Text: Member<CString>(b) = ReadText(stored, source); break;
+    }
+}
+
+DaoValue SnapshotMember(const FieldBinding& b)
+{
+    switch (b.kind) {
+    case MemberKind::Bool: return int64_t(Member<BOOL>(b));
+    case MemberKind::Byte: return int64_t(Member<BYTE>(b));
+    case MemberKind::Short: return int64_t(Member<short>(b));
+    case MemberKind::Long: return int64_t(Member<LONG>(b));
+    case MemberKind::Single: return double(Member<float>(b));
+    case MemberKind::Double: return Member<double>(b);
+    case MemberKind::DateTime: return Member<COleDateTime>(b).m_dt;
+    case MemberKind::Text: return Member<CString>(b).Str();
+    }
+    return std::monostate();
+}
+
+void RestoreMember(const FieldBinding& b, const DaoValue& snapshot)
+{
+    switch (b.kind) {
+    case MemberKind::Bool: Member<BOOL>(b) = BOOL(std::get<int64_t>(snapshot)); break;
+    case MemberKind::Byte: Member<BYTE>(b) = BYTE(std::get<int64_t>(snapshot)); break;
+    case MemberKind::Short: Member<short>(b) = short(std::get<int64_t>(snapshot)); break;
+    case MemberKind::Long: Member<LONG>(b) = LONG(std::get<int64_t>(snapshot)); break;
+    case MemberKind::Single: Member<float>(b) = float(std::get<double>(snapshot)); break;
+    case MemberKind::Double: Member<double>(b) = std::get<double>(snapshot); break;
+    case MemberKind::DateTime: Member<COleDateTime>(b).m_dt = std::get<double>(snapshot); break;
+    case MemberKind::Text: Member<CString>(b) = std::get<std::string>(snapshot); break;
+    }
+}
+
+} // namespace korvalin::dao

@@ -1,0 +1,37 @@
+// One bound member of a recordset: the column it holds, the member's kind
+// and address, and the column's type once resolved against the catalogue.
+// The functions move values between a member and the stored form with the
+// conversions of DaoConvert.h.
+#pragma once
+
+#include "platform/core/Types.h"
+#include "platform/dao/DaoStatement.h"
+
+#include <string>
+
+namespace korvalin::dao {
+
+enum class MemberKind { Bool, Byte, Short, Long, Single, Double, Text, DateTime };
+
+struct FieldBinding {
+    std::string column;
+    MemberKind kind = MemberKind::Long;
+    void* member = nullptr;
+    int columnIndex = -1; // position in the table's catalogue entry
+    short columnType = 0;
+    LONG columnSize = 0;
+};
+
+// Whether a member of this kind can hold a column of that type (text only with text).
+bool IsCompatible(MemberKind kind, short columnType);
+
+// The member's value as the column stores it; range and length errors throw.
+DaoValue MemberToStored(const FieldBinding& binding, const char* source);
+// Sets the member from a stored value (Null reads as zero, "", FALSE).
+void StoredToMember(const FieldBinding& binding, const DaoValue& stored, const char* source);
+
+// The member's value without conversion, and its restoration (CancelUpdate).
+DaoValue SnapshotMember(const FieldBinding& binding);
+void RestoreMember(const FieldBinding& binding, const DaoValue& snapshot);
+
+} // namespace korvalin::dao
