@@ -1,5 +1,6 @@
 #include "platform/core/CException.h"
 #include "platform/core/CString.h"
+#include "tests/platform/core/ExpectInvalidArg.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,9 @@ TEST(CStringTest, GetAtAtLengthIsZeroAndBeyondThrows)
 {
     CString s("ab");
     EXPECT_EQ(s.GetAt(2), 0u);
-    CInvalidArgException* caught = nullptr;
-    try {
-        s.GetAt(3);
-    } catch (CInvalidArgException* e) {
-        caught = e;
-    }
-    ASSERT_NE(caught, nullptr);
-    caught->Delete();
-    EXPECT_THROW(s.GetAt(-1), CInvalidArgException*);
+    EXPECT_TRUE(ThrowsInvalidArg([&] { s.GetAt(3); }));
+    EXPECT_TRUE(ThrowsInvalidArg([&] { s.GetAt(-1); }));
+    EXPECT_TRUE(ThrowsInvalidArg([&] { s.SetAt(2, 'x'); }));
 }
 
 TEST(CStringTest, FindFromStartBeyondLengthGivesMinusOne)
