@@ -101,6 +101,8 @@ TableDef TableFromCreateStatement(const CreateTableStatement& statement)
         c.size = spec.size;
         c.required = spec.notNull || spec.primaryKey;
         table.columns.push_back(c);
+        if (spec.primaryKey && !table.indexes.empty())
+            AfxThrowDaoException(AFX_DAO_ERROR_PRIMARY_KEY_EXISTS, kSource, spec.name.c_str());
         if (spec.primaryKey) {
             IndexDef index;
             index.name = spec.constraintName.empty() ? "PrimaryKey" : spec.constraintName;
