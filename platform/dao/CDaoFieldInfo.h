@@ -47,8 +47,9 @@ struct CDaoRelationInfo {
     CString m_strForeignField;
 };
 
-// One table as the project declares it: columns in order, then its indexes
-// and named relations. CDaoDatabase::CreateTable builds it in one step.
+// One table as the project declares it: columns in order, then its indexes.
+// CDaoDatabase::CreateTable builds it in one step; relations are added with
+// CDaoDatabase::CreateRelation.
 struct DaoTableDecl {
     CString m_strName;
     std::vector<CDaoFieldInfo> m_fields;

@@ -73,12 +73,13 @@ void CDaoRecordset::DoFieldExchange(CDaoFieldExchange*) {}
 
 CDaoDatabase* CDaoRecordset::Database() const { return m_pOpenDatabase; }
 
-const TableDef& CDaoRecordset::Table() const
+const TableDef& CDaoRecordset::Table() const { return *m_tableDef; }
+
+void CDaoRecordset::FindTableDef()
 {
-    const TableDef* table = Database()->GetCatalog().FindTable(m_table);
-    if (!table)
+    m_tableDef = Database()->GetCatalog().FindTable(m_table);
+    if (!m_tableDef)
         Throw(AFX_DAO_ERROR_ITEM_NOT_FOUND, m_table.c_str());
-    return *table;
 }
 
 void CDaoRecordset::RequireOpen() const
@@ -133,6 +134,7 @@ void CDaoRecordset::Open(int nOpenType, LPCTSTR lpszSQL, int nOptions)
     m_bOpen = true;
     try {
         m_generation = Database()->GetCatalog().Generation();
+        FindTableDef();
         ResolveBindings();
         BuildQueries();
         if (m_nOpenType == dbOpenDynaset)
@@ -156,6 +158,7 @@ void CDaoRecordset::Close()
         sql.clear();
     m_pOpenDatabase->UnregisterRecordset(this);
     m_pOpenDatabase = nullptr;
+    m_tableDef = nullptr;
     m_bOpen = false;
     m_bindings.clear();
     m_bindingOfColumn.clear();
@@ -184,6 +187,7 @@ void CDaoRecordset::ResolveBindings()
             Throw(AFX_DAO_ERROR_TYPE_MISMATCH, binding.column.c_str());
         binding.columnType = column.type;
         binding.columnSize = column.size;
+        binding.exact = IsExact(binding.kind, column.type);
         m_bindingOfColumn[size_t(binding.columnIndex)] = int(i);
     }
 }
@@ -194,13 +198,16 @@ void CDaoRecordset::Refresh()
     unsigned generation = Database()->GetCatalog().Generation();
     if (generation == m_generation)
         return;
+    FindTableDef();
     ResolveBindings();
     if (!m_strIndex.IsEmpty()) {
         const IndexDef* index = Table().FindIndex(m_strIndex.Str());
         m_keyColumns.clear();
-        if (!index)
+        if (!index) {
+            // The index was dropped: walks fall back to rowid order from the same row.
             m_strIndex.Empty();
-        else
+            m_anchorKeys.clear();
+        } else
             for (const std::string& column : index->columns)
                 m_keyColumns.push_back(Table().ColumnIndex(column));
     }
@@ -682,7 +689,8 @@ void CDaoRecordset::UpdateEditedRow(const std::vector<DaoValue>& stored)
     // The members show what the row now holds (a Single rounded into an
     // Integer column, TRUE as stored), and the anchor follows edited keys.
     for (size_t i = 0; i < m_bindings.size(); ++i)
-        StoredToMember(m_bindings[i], stored[i], kSource);
+        if (!m_bindings[i].exact)
+            StoredToMember(m_bindings[i], stored[i], kSource);
     for (size_t k = 0; k < m_keyColumns.size() && k < m_anchorKeys.size(); ++k) {
         int binding = m_bindingOfColumn[size_t(m_keyColumns[k])];
         if (binding >= 0)

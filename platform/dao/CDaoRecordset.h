@@ -105,6 +105,7 @@ private:
 
     CDaoDatabase* Database() const;
     const korvalin::dao::TableDef& Table() const;
+    void FindTableDef();
     void RequireOpen() const;
     void Refresh();
     void ResolveBindings();
@@ -133,6 +134,7 @@ private:
     CDaoDatabase* m_pOpenDatabase = nullptr;
     int m_nOpenType = 0;
     std::string m_table;
+    const korvalin::dao::TableDef* m_tableDef = nullptr; // valid for m_generation (invariant 1)
     unsigned m_generation = 0;
     std::vector<korvalin::dao::FieldBinding> m_bindings;
     std::vector<int> m_bindingOfColumn;                    // per table column: binding index or -1

@@ -21,6 +21,22 @@ T& Member(const FieldBinding& binding)
 
 bool IsCompatible(MemberKind kind, short columnType) { return (kind == MemberKind::Text) == (columnType == dbText); }
 
+bool IsExact(MemberKind kind, short columnType)
+{
+    struct Pair {
+        MemberKind kind;
+        short type;
+    };
+    static const Pair kExact[] = {{MemberKind::Byte, dbByte},     {MemberKind::Short, dbInteger},
+                                  {MemberKind::Long, dbLong},     {MemberKind::Single, dbSingle},
+                                  {MemberKind::Double, dbDouble}, {MemberKind::DateTime, dbDate},
+                                  {MemberKind::Text, dbText}};
+    for (const Pair& p : kExact)
+        if (p.kind == kind && p.type == columnType)
+            return true;
+    return false;
+}
+
 DaoValue MemberToStored(const FieldBinding& b, const char* source)
 {
     const short type = b.columnType;

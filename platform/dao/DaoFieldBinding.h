@@ -20,10 +20,14 @@ struct FieldBinding {
     int columnIndex = -1; // position in the table's catalogue entry
     short columnType = 0;
     LONG columnSize = 0;
+    bool exact = false; // a write stores the member's value unchanged
 };
 
 // Whether a member of this kind can hold a column of that type (text only with text).
 bool IsCompatible(MemberKind kind, short columnType);
+// Whether the column stores every value of the member unchanged (Long in
+// Long, Single in Single ...); Bool is never exact (non-zero reads as TRUE).
+bool IsExact(MemberKind kind, short columnType);
 
 // The member's value as the column stores it; range and length errors throw.
 DaoValue MemberToStored(const FieldBinding& binding, const char* source);

@@ -264,3 +264,23 @@ TEST(DaoSchemaChangeTest, AnOpenRecordsetFollowsAColumnTypeChangeOfItsTable)
     rs.MoveFirst();
     EXPECT_EQ(rs.m_Ganz, 2.5f);
 }
+
+TEST(DaoSchemaChangeTest, DroppingTheCurrentIndexLeavesAWalkInInsertionOrder)
+{
+    DaoTestFile file;
+    for (LONG id : {3, 1, 2})
+        file.AddProbe(id, 1, float(id));
+    CProbeSet rs(&file.Db());
+    rs.Open();
+    rs.SetCurrentIndex("PrimaryKey");
+    ASSERT_EQ(rs.m_Probe_ID, 1);
+    file.Db().Execute("ALTER TABLE Probe DROP CONSTRAINT PrimaryKey");
+    rs.MoveNext();
+    EXPECT_EQ(rs.GetCurrentIndex(), "");
+    EXPECT_EQ(rs.m_Probe_ID, 2);
+    EXPECT_EQ(DaoErrorOf([&] { rs.SetCurrentIndex("PrimaryKey"); }), 3800);
+    rs.AddNew();
+    rs.m_Probe_ID = 1;
+    rs.Update(); // no key any more, so no duplicate
+    EXPECT_EQ(rs.GetRecordCount(), 4);
+}
