@@ -67,8 +67,10 @@ public:
     // Table-type only. Positions on the first row of the new order.
     void SetCurrentIndex(LPCTSTR lpszIndex);
     CString GetCurrentIndex() const { return m_strIndex; }
-    // "=" on the current index; keys converted to the key columns' types.
-    // FALSE: no current row, the members keep their values.
+    // "=" on the current index; keys converted to the key columns' types
+    // (a float key compares as float32, exactly). FALSE: no current row, the
+    // members keep their values, and a move goes on from the row current
+    // before the Seek.
     BOOL Seek(LPCTSTR lpszComparison, COleVariant* pKey1, COleVariant* pKey2 = nullptr, COleVariant* pKey3 = nullptr);
 
     void MoveFirst();
