@@ -111,6 +111,8 @@ TEST_F(CDaoRecordsetTest, FailedSeekLeavesNoCurrentRowAndKeepsTheMembers)
     EXPECT_EQ(DaoErrorOf([&] { rs.Edit(); }), 3021);
     EXPECT_EQ(DaoErrorOf([&] { rs.Delete(); }), 3021);
     EXPECT_EQ(DaoErrorOf([&] { rs.GetBookmark(); }), 3021);
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_Probe_ID, 2); // from the row current before the Seek
 
     COleVariant two(LONG(2));
     ASSERT_TRUE(rs.Seek("=", &two));
