@@ -1,0 +1,48 @@
+// Error-path helpers of the table recordsets.
+#include "data/RecordsetHelpers.h"
+
+#include "data/DaoError.h"
+
+#include "platform/dao/CDaoException.h"
+#include "platform/dao/CDaoRecordset.h"
+
+namespace korvalin {
+
+void AbandonEdit(CDaoRecordset& recordset) noexcept
+{
+    try {
+        if (recordset.IsOpen() && recordset.GetEditMode() != dbEditNone)
+            recordset.CancelUpdate();
+    } catch (CException* e) {
+        e->Delete();
+    }
+}
+
+void MoveFirstQuietly(CDaoRecordset& recordset) noexcept
+{
+    try {
+        if (recordset.IsOpen())
+            recordset.MoveFirst();
+    } catch (CException* e) {
+        e->Delete();
+    }
+}
+
+void ReportDaoError(CDaoRecordset& recordset, CDaoException* e) noexcept
+{
+    try {
+        ShowDaoError(e);
+    } catch (CException* inner) {
+        inner->Delete();
+    }
+    e->Delete();
+    AbandonEdit(recordset);
+}
+
+void DropDaoError(CDaoRecordset& recordset, CDaoException* e) noexcept
+{
+    e->Delete();
+    AbandonEdit(recordset);
+}
+
+} // namespace korvalin

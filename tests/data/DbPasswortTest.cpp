@@ -1,0 +1,26 @@
+#include "data/DbPasswort.h"
+#include "tests/data/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using korvalin::test::TempFolder;
+using korvalin::test::WriteBytes;
+
+TEST(DbPasswortTest, PasswordLineGivesTheTrimmedValue)
+{
+    TempFolder folder;
+    WriteBytes(folder / "cfg.dat", "db-pfad: /daten\r\ndb-passwort:  abcdef \r\n");
+    EXPECT_EQ(ReadDbPasswort(folder.Path().c_str()), "abcdef");
+}
+
+TEST(DbPasswortTest, WithoutLineOrFileThereIsNoPassword)
+{
+    TempFolder folder;
+    EXPECT_EQ(ReadDbPasswort(folder.Path().c_str()), "");
+    WriteBytes(folder / "cfg.dat", "db-pfad: /daten\r\n");
+    EXPECT_EQ(ReadDbPasswort(folder.Path().c_str()), "");
+}
+
+} // namespace
