@@ -1,0 +1,271 @@
+// The cost of the DAO layer over plain SQLite on the two hot write paths of
+// the program: 10 000 Seek + Edit + Update and 10 000 AddNew + Update on the
+// measurement table, through CDaoRecordset (CTable_Messung) and written
+// directly on the SQLite API with prepared statements that read and write
+// the same 14 columns. Both run on a fresh database file of the current
+// schema, inside one transaction each, so the figures show the layer and not
+// the disk's flush. At the end the ratio DAO / direct is printed per loop.
+#include "data/CTable_Messung.h"
+#include "data/CreateDatabase.h"
+
+#include "platform/dao/CDaoDatabase.h"
+#include "platform/dao/CDaoException.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <stdlib.h>
+
+namespace {
+
+constexpr int kRows = 10000;
+constexpr int kSheet = 7;
+
+const char kColumns[] = "Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2, Schicht3, Schicht4, Schicht5, "
+                        "HoeheDecke, HoeheDeckbuch, Hoehe3, Hoehe4, Hoehe5, LageZurAchse";
+
+// A fresh database in a folder of its own, removed afterwards.
+class BenchDatabase {
+public:
+    BenchDatabase()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "korvalin-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        m_folder = pattern;
+        m_path = m_folder + "/Korvalin.mdb";
+        korvalin::CreateFreshDatabase(m_path.c_str(), "");
+    }
+    ~BenchDatabase()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_folder;
+    std::string m_path;
+};
+
+void Check(int rc, sqlite3* db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::abort();
+    }
+}
+
+void BindRow(sqlite3_stmt* statement, int first, int sheet, float number, int value)
+{
+    sqlite3_bind_int(statement, first, sheet);
+    sqlite3_bind_double(statement, first + 1, number);
+    sqlite3_bind_text(statement, first + 2, "Bemerkung", -1, SQLITE_STATIC);
+    for (int i = 0; i < 5; ++i)
+        sqlite3_bind_double(statement, first + 3 + i, double(float(value + i) * 0.5f));
+    for (int i = 0; i < 5; ++i)
+        sqlite3_bind_double(statement, first + 8 + i, 100.0 + value + i);
+    sqlite3_bind_int(statement, first + 13, -99999999);
+}
+
+// kRows rows of sheet kSheet, numbers 0 .. kRows-1, written directly.
+void Prefill(sqlite3* db)
+{
+    sqlite3_stmt* insert = nullptr;
+    std::string sql = std::string("INSERT INTO Messung (") + kColumns + ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+    Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr), db);
+    for (int i = 0; i < kRows; ++i) {
+        BindRow(insert, 1, kSheet, float(i), i);
+        Check(sqlite3_step(insert), db);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+}
+
+void PrefillFile(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(path.c_str(), &db), db);
+    Prefill(db);
+    sqlite3_close(db);
+}
+
+void DaoSeekEditUpdate(benchmark::State& state)
+{
+    BenchDatabase file;
+    PrefillFile(file.Path());
+    CDaoDatabase database;
+    database.Open(file.Path().c_str(), TRUE, FALSE, ";PWD=");
+    CTable_Messung table(&database);
+    table.Open();
+    table.SetCurrentIndex("PrimaryKey");
+    int round = 0;
+    for (auto _ : state) {
+        database.BeginTrans();
+        for (int i = 0; i < kRows; ++i) {
+            COleVariant sheet{LONG(kSheet)};
+            COleVariant number{float(i)};
+            if (!table.Seek("=", &sheet, &number))
+                std::abort();
+            table.Edit();
+            table.m_Data.Schicht[0] = float(round + i) * 0.25f;
+            table.Update();
+        }
+        database.CommitTrans();
+        ++round;
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void DirectSeekEditUpdate(benchmark::State& state)
+{
+    BenchDatabase file;
+    PrefillFile(file.Path());
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(file.Path().c_str(), &db), db);
+    sqlite3_stmt* seek = nullptr;
+    sqlite3_stmt* update = nullptr;
+    std::string select =
+        std::string("SELECT rowid, ") + kColumns + " FROM Messung WHERE Aufmassblatt_ID = ? AND LfdNr = ?";
+    std::string write = "UPDATE Messung SET Aufmassblatt_ID = ?, LfdNr = ?, Bemerkungen = ?, Schicht1 = ?, "
+                        "Schicht2 = ?, Schicht3 = ?, Schicht4 = ?, Schicht5 = ?, HoeheDecke = ?, HoeheDeckbuch = ?, "
+                        "Hoehe3 = ?, Hoehe4 = ?, Hoehe5 = ?, LageZurAchse = ? WHERE rowid = ?";
+    Check(sqlite3_prepare_v2(db, select.c_str(), -1, &seek, nullptr), db);
+    Check(sqlite3_prepare_v2(db, write.c_str(), -1, &update, nullptr), db);
+    int round = 0;
+    for (auto _ : state) {
+        Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        for (int i = 0; i < kRows; ++i) {
+            sqlite3_bind_int(seek, 1, kSheet);
+            sqlite3_bind_double(seek, 2, double(float(i)));
+            if (sqlite3_step(seek) != SQLITE_ROW)
+                std::abort();
+            sqlite3_int64 rowid = sqlite3_column_int64(seek, 0);
+            // Read every column, as the bound members are filled.
+            std::string remark(reinterpret_cast<const char*>(sqlite3_column_text(seek, 3)));
+            double values[14];
+            for (int c = 0; c < 14; ++c)
+                values[c] = sqlite3_column_double(seek, c + 1);
+            benchmark::DoNotOptimize(values);
+            sqlite3_reset(seek);
+            BindRow(update, 1, kSheet, float(i), round + i);
+            sqlite3_bind_text(update, 3, remark.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(update, 15, rowid);
+            Check(sqlite3_step(update), db);
+            sqlite3_reset(update);
+        }
+        Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        ++round;
+    }
+    sqlite3_finalize(seek);
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void DaoAddNewUpdate(benchmark::State& state)
+{
+    BenchDatabase file;
+    CDaoDatabase database;
+    database.Open(file.Path().c_str(), TRUE, FALSE, ";PWD=");
+    CTable_Messung table(&database);
+    table.Open();
+    table.SetCurrentIndex("PrimaryKey");
+    int sheet = 0;
+    for (auto _ : state) {
+        database.BeginTrans();
+        for (int i = 0; i < kRows; ++i) {
+            table.AddNew();
+            table.m_Data.Aufmassblatt_ID = sheet;
+            table.m_Data.LfdNr = float(i);
+            table.m_Data.Bemerkungen = "Bemerkung";
+            for (int s = 0; s < 5; ++s)
+                table.m_Data.Schicht[s] = float(i + s) * 0.5f;
+            table.m_Data.Hoehen.HoeheDecke = 100.0 + i;
+            table.Update();
+        }
+        database.CommitTrans();
+        ++sheet;
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void DirectAddNewUpdate(benchmark::State& state)
+{
+    BenchDatabase file;
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(file.Path().c_str(), &db), db);
+    sqlite3_stmt* insert = nullptr;
+    std::string sql = std::string("INSERT INTO Messung (") + kColumns + ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+    Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr), db);
+    int sheet = 0;
+    for (auto _ : state) {
+        Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        for (int i = 0; i < kRows; ++i) {
+            BindRow(insert, 1, sheet, float(i), i);
+            Check(sqlite3_step(insert), db);
+            sqlite3_reset(insert);
+        }
+        Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        ++sheet;
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+BENCHMARK(DaoSeekEditUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DirectSeekEditUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DaoAddNewUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DirectAddNewUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The console output, plus the real time per iteration of each run for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+
+    void PrintRatio(const char* label, const char* dao, const char* direct) const
+    {
+        auto d = m_times.find(dao);
+        auto s = m_times.find(direct);
+        if (d == m_times.end() || s == m_times.end() || s->second <= 0)
+            return;
+        std::printf("%-20s DAO / direct SQLite = %.2fx (target 1.50x)\n", label, d->second / s->second);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    try {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } catch (CDaoException* e) {
+        std::fprintf(stderr, "DAO error %d\n", e->m_pErrorInfo ? e->m_pErrorInfo->m_lErrorCode : -1);
+        e->Delete();
+        return 1;
+    }
+    reporter.PrintRatio("Seek+Edit+Update", "DaoSeekEditUpdate", "DirectSeekEditUpdate");
+    reporter.PrintRatio("AddNew+Update", "DaoAddNewUpdate", "DirectAddNewUpdate");
+    benchmark::Shutdown();
+    return 0;
+}
