@@ -1,9 +1,13 @@
 // Points, sizes and rectangles in the Windows manner: POINT, SIZE and RECT
-// with 32-bit members, and CPoint, CSize and CRect over them. A rectangle's
-// right and bottom edges are exclusive; nothing normalises it implicitly.
+// with 32-bit members, and CPoint, CSize and CRect over them, in logical or
+// device units as the caller uses them. Right and bottom edges are exclusive.
+// Nothing normalises implicitly: a rectangle under a y-up mapping keeps
+// top > bottom, and its Height() is then negative.
 #pragma once
 
 #include "platform/core/Types.h"
+
+#include <utility>
 
 struct POINT {
     LONG x;
@@ -25,28 +29,42 @@ struct RECT {
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 using LPPOINT = POINT*;
+using LPSIZE = SIZE*;
+
+class CSize : public SIZE {
+public:
+    CSize() : SIZE{0, 0} {}
+    CSize(int x, int y) : SIZE{x, y} {}
+    CSize(SIZE s) : SIZE(s) {}
+
+    bool operator==(const SIZE& o) const { return cx == o.cx && cy == o.cy; }
+    bool operator!=(const SIZE& o) const { return !(*this == o); }
+    CSize operator+(const SIZE& o) const { return CSize(cx + o.cx, cy + o.cy); }
+    CSize operator-(const SIZE& o) const { return CSize(cx - o.cx, cy - o.cy); }
+    CSize operator-() const { return CSize(-cx, -cy); }
+};
 
 class CPoint : public POINT {
 public:
     CPoint() : POINT{0, 0} {}
-    CPoint(int x0, int y0) : POINT{x0, y0} {}
+    CPoint(int x, int y) : POINT{x, y} {}
     CPoint(POINT p) : POINT(p) {}
+
     void Offset(int dx, int dy)
     {
         x += dx;
         y += dy;
     }
-    friend bool operator==(const CPoint& a, const CPoint& b) { return a.x == b.x && a.y == b.y; }
-    friend bool operator!=(const CPoint& a, const CPoint& b) { return !(a == b); }
-};
-
-class CSize : public SIZE {
-public:
-    CSize() : SIZE{0, 0} {}
-    CSize(int cx0, int cy0) : SIZE{cx0, cy0} {}
-    CSize(SIZE s) : SIZE(s) {}
-    friend bool operator==(const CSize& a, const CSize& b) { return a.cx == b.cx && a.cy == b.cy; }
-    friend bool operator!=(const CSize& a, const CSize& b) { return !(a == b); }
+    bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
+    bool operator!=(const POINT& o) const { return !(*this == o); }
+    CPoint operator+(const SIZE& s) const { return CPoint(x + s.cx, y + s.cy); }
+    CPoint operator-(const SIZE& s) const { return CPoint(x - s.cx, y - s.cy); }
+    CSize operator-(const POINT& p) const { return CSize(x - p.x, y - p.y); }
+    CPoint& operator+=(const SIZE& s)
+    {
+        Offset(s.cx, s.cy);
+        return *this;
+    }
 };
 
 class CRect : public RECT {
@@ -55,6 +73,7 @@ public:
     CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
     CRect(const RECT& r) : RECT(r) {}
     CRect(POINT topLeft, SIZE size) : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
+    CRect(POINT topLeft, POINT bottomRight) : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
@@ -62,9 +81,11 @@ public:
     CPoint TopLeft() const { return CPoint(left, top); }
     CPoint BottomRight() const { return CPoint(right, bottom); }
     CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
-    BOOL IsRectEmpty() const { return right <= left || bottom <= top; }
-    BOOL IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
-    BOOL PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    // Empty as GDI sees it: no positive width or no positive height.
+    bool IsRectEmpty() const { return Width() <= 0 || Height() <= 0; }
+    bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    bool PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+
     void SetRect(int l, int t, int r, int b)
     {
         left = l;
@@ -88,24 +109,20 @@ public:
         bottom += dy;
     }
     void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
+    // Only on request: swaps so that left <= right and top <= bottom.
     void NormalizeRect()
     {
-        if (left > right) {
-            LONG t = left;
-            left = right;
-            right = t;
-        }
-        if (top > bottom) {
-            LONG t = top;
-            top = bottom;
-            bottom = t;
-        }
+        if (left > right)
+            std::swap(left, right);
+        if (top > bottom)
+            std::swap(top, bottom);
     }
+
+    bool operator==(const RECT& o) const
+    {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+    bool operator!=(const RECT& o) const { return !(*this == o); }
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
-    friend bool operator==(const CRect& a, const CRect& b)
-    {
-        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-    }
-    friend bool operator!=(const CRect& a, const CRect& b) { return !(a == b); }
 };
