@@ -17,7 +17,7 @@
 #include "platform/gdi/CDCMapping.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CGdiObject.h"
-#include "platform/gdi/CRect.h"
+#include "platform/core/CRect.h"
 #include "platform/gdi/DCRecorder.h"
 #include "platform/gdi/GdiConstants.h"
 #include "platform/core/CObject.h"

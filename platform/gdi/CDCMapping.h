@@ -4,7 +4,7 @@
 // rounded to the nearest integer, halves away from zero.
 #pragma once
 
-#include "platform/gdi/CRect.h"
+#include "platform/core/CRect.h"
 #include "platform/gdi/GdiConstants.h"
 
 class CDCMapping {

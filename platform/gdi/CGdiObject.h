@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/gdi/Bitmap.h"
-#include "platform/gdi/CRect.h"
+#include "platform/core/CRect.h"
 #include "platform/gdi/GdiConstants.h"
 #include "platform/core/CObject.h"
 #include "platform/core/Types.h"

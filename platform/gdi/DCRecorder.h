@@ -3,7 +3,7 @@
 // the font and pen in force. Report tests assert on these without pixels.
 #pragma once
 
-#include "platform/gdi/CRect.h"
+#include "platform/core/CRect.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
