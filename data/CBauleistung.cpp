@@ -321,3 +321,156 @@ void CBauleistung::GetGeraetetyp(CGeraetetyp& record) const
     if (db == nullptr || !db->GetGeraetetyp(record, Geraetetyp_ID))
         record.Clear();
 }
+
+namespace {
+
+CString LimitText(const CString& soll, double factor)
+{
+    CString text;
+    if (!soll.IsEmpty())
+        text.Format("%.2f", StrToDouble(soll) * factor);
+    return text;
+}
+
+} // namespace
+
+double CBauleistung::BaulosFaktor(float large, float small) const
+{
+    return PercentToFactor(IsGrossesBaulos() ? large : small);
+}
+
+double CBauleistung::GetFaktorED_DEBIATS() const { return PercentToFactor(m_ZTVA.ED_DEBIATS); }
+
+double CBauleistung::GetFaktorED_DEATS() const { return PercentToFactor(m_ZTVA.ED_DEATS); }
+
+double CBauleistung::GetFaktorED_DEBI() const { return PercentToFactor(IsBk32() ? 20.0 : m_ZTVA.ED_DEBI); }
+
+double CBauleistung::GetFaktorED_TDS() const { return PercentToFactor(m_ZTVA.ED_TDS); }
+
+double CBauleistung::GetFaktorAD_TS() const { return BaulosFaktor(m_ZTVA.AD_GR_TS, m_ZTVA.AD_KL_TS); }
+
+double CBauleistung::GetFaktorAD_DEBIATS() const
+{
+    return BaulosFaktor(m_ZTVA.AD_GR_DEBIATS, m_ZTVA.AD_KL_DEBIATS);
+}
+
+double CBauleistung::GetFaktorAD_DEATS() const { return BaulosFaktor(m_ZTVA.AD_GR_DEATS, m_ZTVA.AD_KL_DEATS); }
+
+double CBauleistung::GetFaktorAD_DEBI() const { return BaulosFaktor(m_ZTVA.AD_GR_DEBI, m_ZTVA.AD_KL_DEBI); }
+
+double CBauleistung::GetFaktorAD_Deckschicht() const
+{
+    if (IsDeckschichtKategorie13or14())
+        return BaulosFaktor(m_ZTVA.AD_GR_DS_PA, m_ZTVA.AD_KL_DS_PA);
+    return BaulosFaktor(m_ZTVA.AD_GR_DE, m_ZTVA.AD_KL_DE);
+}
+
+double CBauleistung::GetFaktorAD_TDS() const
+{
+    if (HasOnlyTragschicht2())
+        return PercentToFactor(m_ZTVA.AD_GR_TDS2);
+    return BaulosFaktor(m_ZTVA.AD_GR_TDS, m_ZTVA.AD_KL_TDS);
+}
+
+double CBauleistung::GetFaktorVergueteterME() const { return (100.0 + m_ZTVA.vergueteter_ME) / 100.0; }
+
+double CBauleistung::GetFaktorVergueteterME_R() const { return (100.0 + m_ZTVA.vergueteter_ME_R) / 100.0; }
+
+CString CBauleistung::FormatFaktorED_DEBIATS() const { return FormatFactorSD(GetFaktorED_DEBIATS()); }
+
+CString CBauleistung::FormatFaktorED_DEATS() const { return FormatFactorSD(GetFaktorED_DEATS()); }
+
+CString CBauleistung::FormatFaktorED_Deckschicht() const { return FormatFactorSD(GetFaktorED_Deckschicht()); }
+
+CString CBauleistung::FormatFaktorED_TDS() const { return FormatFactorSD(GetFaktorED_TDS()); }
+
+CString CBauleistung::FormatFaktorAD_DEBIATS() const { return FormatFactorSD(GetFaktorAD_DEBIATS()); }
+
+CString CBauleistung::FormatFaktorAD_DEATS() const { return FormatFactorSD(GetFaktorAD_DEATS()); }
+
+CString CBauleistung::FormatFaktorAD_Deckschicht() const { return FormatFactorSD(GetFaktorAD_Deckschicht()); }
+
+CString CBauleistung::FormatFaktorAD_TDS() const { return FormatFactorSD(GetFaktorAD_TDS()); }
+
+CString CBauleistung::FormatFaktorED_DEBI() const
+{
+    return GetZtvaFlagBit0() ? CString() : FormatFactorSD(GetFaktorED_DEBI());
+}
+
+CString CBauleistung::FormatFaktorAD_DEBI() const
+{
+    return GetZtvaFlagBit0() ? CString() : FormatFactorSD(GetFaktorAD_DEBI());
+}
+
+CString CBauleistung::FormatFaktorED_DEBI2026() const
+{
+    return GetZtvaFlagBit0() ? FormatFactorSD(GetFaktorED_DEBI()) : CString();
+}
+
+CString CBauleistung::FormatFaktorAD_DEBI2026() const
+{
+    return GetZtvaFlagBit0() ? FormatFactorSD(GetFaktorAD_DEBI()) : CString();
+}
+
+CString CBauleistung::FormatCM_KL_TS() const { return FormatSDMinus(m_ZTVA.CM_KL_TS); }
+
+CString CBauleistung::FormatCM_KL_DS_TS() const { return FormatSDMinus(m_ZTVA.CM_KL_DS_TS); }
+
+CString CBauleistung::FormatCM_KL_DS_BS_TS() const { return FormatSDMinus(m_ZTVA.CM_KL_DS_BS_TS); }
+
+CString CBauleistung::FormatGrenzeED_DEATS(const CString& soll) const
+{
+    return LimitText(soll, GetFaktorED_DEATS());
+}
+
+CString CBauleistung::FormatGrenzeED_DEBI(const CString& soll) const
+{
+    return GetZtvaFlagBit0() ? CString() : LimitText(soll, GetFaktorED_DEBI());
+}
+
+CString CBauleistung::FormatGrenzeED_DEBI2026(const CString& soll) const
+{
+    return LimitText(soll, GetZtvaFlagBit0() ? GetFaktorED_DEBI() : 1.0);
+}
+
+CString CBauleistung::FormatGrenzeAD_DEATS(const CString& soll) const
+{
+    return GetZtvaFlagBit0() ? CString() : LimitText(soll, GetFaktorAD_DEATS());
+}
+
+CString CBauleistung::FormatGrenzeAD_DEBI(const CString& soll) const
+{
+    return GetZtvaFlagBit0() ? CString() : LimitText(soll, GetFaktorAD_DEBI());
+}
+
+CString CBauleistung::FormatGrenzeAD_DEBI2026(const CString& soll) const
+{
+    return GetZtvaFlagBit0() ? LimitText(soll, GetFaktorAD_DEBI()) : CString();
+}
+
+bool CBauleistung::UseBaustufenFaktor() const { return IsZweistufigerAufbau() && !GetZtvaFlagBit0(); }
+
+bool CBauleistung::HasOnlyTragschichten() const
+{
+    return Binderschicht_ID == 0 && Deckschicht_ID == 0 && Fundschicht_ID == 0;
+}
+
+bool CBauleistung::IsDeckschichtKategorie17() const { return CTable_Deckschicht::IsKategorie17(Deckschicht_ID); }
+
+CString CBauleistung::GetRuleSetText() const
+{
+    if (!IsAltFassung())
+        return m_ZTVA.GetTitle();
+    const CString& fassungT = m_ZTVT.Fassung;
+    const CString& fassungA = m_ZTVA.Fassung;
+    const bool same = fassungT == fassungA;
+    CString text = "gemäß " + m_ZTVT.Vorschrift;
+    if (!same && !fassungT.IsEmpty())
+        text += " (Fassung: " + fassungT + ")";
+    text += " und " + m_ZTVA.Vorschrift;
+    if (!same && !fassungA.IsEmpty())
+        text += " (Fassung: " + fassungA + ")";
+    if (same && !fassungA.IsEmpty())
+        text += " (Fassungen: " + fassungA + ")";
+    return text;
+}

@@ -106,6 +106,53 @@ public:
     // Autobahn GmbH note only with withAutobahn; "" otherwise.
     CString SonderregelText(const char* prefix, BOOL withAutobahn) const;
 
+    // Rule limits of the evaluation: factors (100 - p) / 100 of the ZTV
+    // Asphalt percentages, the Baulos choice taking the large-Baulos value
+    // when GrossesBaulos is set, and their "0.85 x SD" / "SD - 2.0" texts.
+    double BaulosFaktor(float large, float small) const;
+    double GetFaktorED_DEBIATS() const;
+    double GetFaktorED_DEATS() const;
+    double GetFaktorED_DEBI() const;
+    double GetFaktorED_TDS() const;
+    double GetFaktorAD_TS() const;
+    double GetFaktorAD_DEBIATS() const;
+    double GetFaktorAD_DEATS() const;
+    double GetFaktorAD_DEBI() const;
+    double GetFaktorAD_Deckschicht() const;
+    double GetFaktorAD_TDS() const;
+    double GetFaktorVergueteterME() const;
+    double GetFaktorVergueteterME_R() const;
+    CString FormatFaktorED_DEBIATS() const;
+    CString FormatFaktorED_DEATS() const;
+    CString FormatFaktorED_Deckschicht() const;
+    CString FormatFaktorED_TDS() const;
+    CString FormatFaktorAD_DEBIATS() const;
+    CString FormatFaktorAD_DEATS() const;
+    CString FormatFaktorAD_Deckschicht() const;
+    CString FormatFaktorAD_TDS() const;
+    // Empty under the 2026 rules; the 2026 variants only under them.
+    CString FormatFaktorED_DEBI() const;
+    CString FormatFaktorAD_DEBI() const;
+    CString FormatFaktorED_DEBI2026() const;
+    CString FormatFaktorAD_DEBI2026() const;
+    CString FormatCM_KL_TS() const;
+    CString FormatCM_KL_DS_TS() const;
+    CString FormatCM_KL_DS_BS_TS() const;
+    // "%.2f" of the target text times the factor; empty for an empty text
+    // and where the rule set has no such limit.
+    CString FormatGrenzeED_DEATS(const CString& soll) const;
+    CString FormatGrenzeED_DEBI(const CString& soll) const;
+    CString FormatGrenzeED_DEBI2026(const CString& soll) const;
+    CString FormatGrenzeAD_DEATS(const CString& soll) const;
+    CString FormatGrenzeAD_DEBI(const CString& soll) const;
+    CString FormatGrenzeAD_DEBI2026(const CString& soll) const;
+    bool UseBaustufenFaktor() const;
+    bool HasOnlyTragschichten() const;
+    bool IsDeckschichtKategorie17() const;
+    bool IsKleinesBaulos() const { return !IsGrossesBaulos(); }
+    // The rule-set sentence of the evaluation title.
+    CString GetRuleSetText() const;
+
     // Texts of the reference data, read through the gateway; empty when the
     // read fails.
     CString GetTPDText() const;

@@ -16,6 +16,13 @@ struct ZTVT_Data {
     }
     // Vorschrift, then " (Fassung <Fassung>)" when there is an edition.
     CString GetTitle() const;
+
+    float GetED_ATS() const { return ED_ATS; }
+    double GetFaktorAD_ATS() const { return (100.0 - AD_ATS) / 100.0; }
+    // "%.2f x SD" of the mean factor, also for a factor of 1 or more.
+    CString FormatFaktorAD_ATS() const;
+    // "SD - %.1f" of ED_ATS, also for 0.
+    CString FormatED_ATS() const;
 };
 
 static_assert(ZTVT_Data::kColumnCount == 6);

@@ -1,0 +1,149 @@
+// Single-value deduction amounts, the 2026 choice per point and the sums.
+#include "evaluation/CAbzugTabelle.h"
+
+#include "evaluation/CAuswertung.h"
+
+#include "data/CAbzugsberechnung.h"
+#include "data/NumberText.h"
+
+namespace {
+
+CString Fixed(double value, int decimals)
+{
+    CString text;
+    text.Format("%.*f", decimals, value);
+    return text;
+}
+
+struct SchichtZuordnung {
+    int schichtTyp;
+    int index;
+};
+const SchichtZuordnung kTabellenSchichten[] = {
+    {0, ABR_TS}, {1, ABR_TS2}, {2, ABR_BS}, {3, ABR_DS}, {5, ABR_DECKE}, {6, ABR_GESAMT},
+};
+const int kBerechnungsReihenfolge[] = {ABR_TS, ABR_TS2, ABR_BS, ABR_DS, ABR_DECKE, ABR_GESAMT};
+
+void Bracket(CAbzugZeile& zeile) { zeile.BetragText.Format("(%.2f)", zeile.Betrag); }
+
+} // namespace
+
+void CAbzugZeile::ResetSumme()
+{
+    Anzahl = 0;
+    Summe = 0.0;
+    Geklammert = 0;
+    SummeText.Empty();
+}
+
+void CAbzugTabelle::InitSchichten(CAuswertung& auswertung)
+{
+    auswertung.EinheitsPreise.Berechne(&auswertung);
+    for (const SchichtZuordnung& z : kTabellenSchichten)
+        auswertung.SetAbzugSchicht(z.schichtTyp, Schicht[z.index]);
+}
+
+void CAbzugTabelle::Berechne(CAuswertung& auswertung)
+{
+    InitSchichten(auswertung);
+    for (int index : kBerechnungsReihenfolge) {
+        if (!auswertung.Abzugsberechnung.Einzel[index])
+            continue;
+        const int n = auswertung.CountAbzugZeilen(index);
+        if (n <= 0)
+            continue;
+        Zeile[index].ResetSumme();
+        for (int k = 1; k <= n; ++k)
+            BerechneZeile(Zeile[index], auswertung, index, k, Schicht);
+    }
+}
+
+bool CAbzugTabelle::BerechneBetrag(CAbzugZeile& zeile, CAuswertung& auswertung, int index, double value,
+                                   double area, const CAbzugSchicht schichten[6])
+{
+    const CAbzugSchicht& s = schichten[index];
+    const double limit = StrToDouble(s.Spalte.EinzelGrenzwert);
+    if (!(limit > value)) {
+        zeile.LfdNr.Empty();
+        zeile.SollText.Empty();
+        zeile.EPText.Empty();
+        zeile.FlaecheText.Empty();
+        zeile.BetragText.Empty();
+        zeile.DifferenzText.Empty();
+        zeile.FaktorText.Empty();
+        zeile.Betrag = 0.0;
+        return false;
+    }
+    const double sd = StrToDouble(s.Spalte.Solldicke);
+    const double ep = auswertung.GetEinheitspreis(index);
+    zeile.DifferenzText = Fixed(limit - value, 2);
+    zeile.FaktorText = Fixed(s.Faktor, 2);
+    zeile.SollText = Fixed(sd, 1);
+    zeile.EPText = Fixed(ep, 2);
+    zeile.FlaecheText = Fixed(area, 2);
+    // A target that reads 0 gives no amount rather than inf or nan.
+    zeile.BetragText.Empty();
+    if (sd > 0)
+        zeile.BetragText = Fixed((limit - value) / sd * s.Faktor * ep * area, 2);
+    zeile.Betrag = StrToDouble(zeile.BetragText);
+    if (zeile.BetragText == "0.00")
+        zeile.BetragText.Empty();
+    return true;
+}
+
+bool CAbzugTabelle::BerechneZeileNachLfdNr(CAbzugZeile& zeile, CAuswertung& auswertung, int index,
+                                           const CString& lfdNr, const CAbzugSchicht schichten[6])
+{
+    zeile.LfdNr = lfdNr;
+    double value = 0.0;
+    double area = 0.0;
+    auswertung.FindAbzugWert(index, lfdNr, value, area);
+    return BerechneBetrag(zeile, auswertung, index, value, area, schichten);
+}
+
+bool CAbzugTabelle::BerechneZeile(CAbzugZeile& zeile, CAuswertung& auswertung, int index, int n,
+                                  const CAbzugSchicht schichten[6])
+{
+    double value = 0.0;
+    double area = 0.0;
+    auswertung.GetAbzugZeile(index, n, value, area, zeile.LfdNr);
+    if (!BerechneBetrag(zeile, auswertung, index, value, area, schichten))
+        return false;
+
+    if (auswertung.IsZtva2026()) {
+        const auto sameArea = [&zeile](const CAbzugZeile& other) { return other.FlaecheText == zeile.FlaecheText; };
+        if (index == ABR_TS || index == ABR_TS2) {
+            CAbzugZeile paket;
+            BerechneZeileNachLfdNr(paket, auswertung, ABR_GESAMT, zeile.LfdNr, schichten);
+            if (!paket.BetragText.IsEmpty() && sameArea(paket)) {
+                CAbzugZeile andere;
+                BerechneZeileNachLfdNr(andere, auswertung, index == ABR_TS ? ABR_TS2 : ABR_TS, zeile.LfdNr,
+                                       schichten);
+                double sum = zeile.Betrag;
+                if (sameArea(andere))
+                    sum += andere.Betrag;
+                if (paket.Betrag > sum)
+                    Bracket(zeile);
+            }
+        } else if (index == ABR_GESAMT && !zeile.BetragText.IsEmpty()) {
+            double sum = 0.0;
+            for (int base : {ABR_TS2, ABR_TS}) {
+                CAbzugZeile basis;
+                BerechneZeileNachLfdNr(basis, auswertung, base, zeile.LfdNr, schichten);
+                if (sameArea(basis))
+                    sum += basis.Betrag;
+            }
+            if (sum >= zeile.Betrag)
+                Bracket(zeile);
+        }
+    }
+
+    if (zeile.BetragText.Left(1) == "(")
+        zeile.Geklammert = 1;
+    zeile.Summe += StrToDouble(zeile.BetragText);
+    zeile.SummeText.Empty();
+    if (zeile.Summe != 0)
+        zeile.SummeText = Fixed(zeile.Summe, 2);
+    zeile.Anzahl += 1;
+    return true;
+}

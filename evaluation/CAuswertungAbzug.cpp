@@ -1,0 +1,387 @@
+// The single-value compensation at each measuring point, the compensation
+// and deduction lists built from the evaluation rows, and the deduction
+// set-ups and unit prices of the layers and packages.
+#include "evaluation/CAuswertung.h"
+
+#include "evaluation/CAbzugTabelle.h"
+#include "evaluation/IAuswertungDaten.h"
+
+#include "data/NumberText.h"
+
+namespace {
+
+const int kIndexSpalte[6] = {SPALTE_TS1, SPALTE_BS, SPALTE_DS, SPALTE_DECKE, SPALTE_GESAMT, SPALTE_TS2};
+
+struct Paar {
+    int geber;
+    int empfaenger;
+    int slot;
+};
+const Paar kPaare[] = {
+    {ABR_DS, ABR_BS, UEBERTRAG_DS_BS},   {ABR_BS, ABR_TS2, UEBERTRAG_BS_TS2}, {ABR_TS2, ABR_TS, UEBERTRAG_TS2_TS1},
+    {ABR_DS, ABR_TS2, UEBERTRAG_DS_TS2}, {ABR_DS, ABR_TS, UEBERTRAG_DS_TS1},  {ABR_BS, ABR_TS, UEBERTRAG_BS_TS1},
+};
+
+struct Folge {
+    int geber;
+    int empfaenger;
+    bool nurOhneEinSchicht;
+};
+const Folge kFolgeLegacy[] = {
+    {ABR_DS, ABR_BS, false}, {ABR_BS, ABR_TS2, false}, {ABR_TS2, ABR_TS, false},
+    {ABR_DS, ABR_TS2, true}, {ABR_DS, ABR_TS, true},   {ABR_BS, ABR_TS, true},
+};
+const Folge kFolge2026[] = {
+    {ABR_BS, ABR_TS2, false},
+    {ABR_TS2, ABR_TS, false},
+    {ABR_BS, ABR_TS, true},
+};
+
+// Evaluation layer types: column, billing index (-1 none), 4.5 under the
+// 2026 rules.
+struct AbzugTyp {
+    int spalte;
+    int index;
+    bool paket;
+};
+const AbzugTyp kAbzugTypen[] = {
+    {SPALTE_TS1, ABR_TS, false},   {SPALTE_TS2, ABR_TS2, false},  {SPALTE_BS, ABR_BS, false},
+    {SPALTE_DS, ABR_DS, false},    {SPALTE_FS, -1, false},        {SPALTE_DECKE, ABR_DECKE, true},
+    {SPALTE_GESAMT, ABR_GESAMT, true},
+};
+
+const int kReiheTyp[] = {0, 1, 2, 3, 5, 6};
+const int kDruckTyp[] = {4, 0, 1, 2, 3, 5, 6};
+
+bool ValidIndex(int i) { return i >= 0 && i < 6; }
+
+CString Fixed(double value, int decimals)
+{
+    CString text;
+    text.Format("%.*f", decimals, value);
+    return text;
+}
+
+CString PositiveText(double value, int decimals)
+{
+    CString text = Fixed(value, decimals);
+    return StrToDouble(text) > 0 ? text : CString();
+}
+
+} // namespace
+
+int AbrIndexToColumn(int index) { return ValidIndex(index) ? kIndexSpalte[index] : SPALTE_KEINE; }
+
+void CAuswertung::BuildAbrechnungszeilen()
+{
+    ClearAbzugZeilen();
+    ClearAusgleichZeilen();
+    const CBauleistung& bl = m_Bauleistung;
+    const bool oben = bl.Binderschicht_ID != 0 || bl.Deckschicht_ID != 0;
+    if (bl.Tragschicht_ID != 0) {
+        SchichtAktiv[ABR_TS] = 1;
+        if (oben)
+            SchichtAktiv[ABR_GESAMT] = 1;
+    }
+    if (bl.Tragschicht2_ID != 0) {
+        SchichtAktiv[ABR_TS2] = 1;
+        if (oben)
+            SchichtAktiv[ABR_GESAMT] = 1;
+    }
+    if (bl.Binderschicht_ID != 0) {
+        SchichtAktiv[ABR_BS] = 1;
+        SchichtAktiv[ABR_DECKE] = 1;
+    }
+    if (bl.Deckschicht_ID != 0)
+        SchichtAktiv[ABR_DS] = 1;
+
+    IAuswertungDaten* daten = Daten();
+    for (int r = 0; r < GetZeilenCount(); ++r) {
+        const CAuswertungszeile& row = *Zeilen[r];
+        if (row.IstObjektzeile)
+            continue;
+        CAbrechnungszeile z;
+        z.LfdNr = row.LfdNr;
+        z.Station = row.Station;
+        if (z.Station == "\"") {
+            const bool folgt = GetAbzugZeilenCount() > 0 &&
+                               StrToInt(z.LfdNr) == StrToInt(AbzugZeilen[GetAbzugZeilenCount() - 1]->LfdNr) + 1;
+            if (!folgt)
+                for (int q = r - 1; q >= 0; --q)
+                    if (Zeilen[q]->Station != "\"") {
+                        z.Station = Zeilen[q]->Station;
+                        break;
+                    }
+        }
+        for (int i = 0; i < 6; ++i)
+            z.Wert[i] = row.Wert[kIndexSpalte[i]];
+        z.ResetAusgleich();
+
+        int first = -1;
+        if (!IsUnterGrenzwert(z, first))
+            continue;
+        if (z.UnterGrenzwert[ABR_TS] || z.UnterGrenzwert[ABR_TS2] || z.UnterGrenzwert[ABR_BS]) {
+            AusgleichZeile(z);
+            const bool bleibt = IsUnterGrenzwert(z, first);
+            AddAusgleichZeile(z);
+            if (!bleibt)
+                continue;
+        }
+        Messpunkt_Data punkt;
+        if (daten == nullptr || !daten->GetMesspunkt(bl.Bauleistung_ID, float(StrToDouble(z.LfdNr)), punkt))
+            punkt.Clear();
+        const float flaechen[6] = {punkt.Flaeche_TS,   punkt.Flaeche_BS,     punkt.Flaeche_DS,
+                                   punkt.Flaeche_Decke, punkt.Flaeche_Gesamt, punkt.Flaeche_TS2};
+        for (int i = 0; i < 6; ++i)
+            z.Teilflaeche[i] = Fixed(flaechen[i], 2);
+        AddAbzugZeile(z);
+    }
+}
+
+bool CAuswertung::IsUnterGrenzwert(CAbrechnungszeile& zeile, int& first) const
+{
+    first = -1;
+    for (int i = 0; i < 6; ++i) {
+        if (SchichtAktiv[i]) {
+            const float limit = float(StrToDouble(Spalten[kIndexSpalte[i]].EinzelGrenzwert));
+            zeile.UnterGrenzwert[i] = zeile.Wert[i] > 0 && zeile.Wert[i] < limit;
+        }
+        if (zeile.UnterGrenzwert[i] && first < 0)
+            first = i;
+    }
+    return first >= 0;
+}
+
+void CAuswertung::AusgleichZeile(CAbrechnungszeile& zeile) const
+{
+    zeile.ResetAusgleich();
+    const bool one = m_Bauleistung.Ausgleich_nur1Schicht != 0;
+    const auto run = [&](const auto& folge) {
+        for (const Folge& f : folge)
+            if (!f.nurOhneEinSchicht || !one)
+                UebertrageZeile(zeile, f.geber, f.empfaenger);
+    };
+    if (IsZtva2026())
+        run(kFolge2026);
+    else
+        run(kFolgeLegacy);
+}
+
+void CAuswertung::UebertrageZeile(CAbrechnungszeile& zeile, int geber, int empfaenger) const
+{
+    const Paar* paar = nullptr;
+    for (const Paar& p : kPaare)
+        if (p.geber == geber && p.empfaenger == empfaenger)
+            paar = &p;
+    if (paar == nullptr)
+        return;
+    if (zeile.Wert[geber] <= 0 || zeile.Wert[empfaenger] <= 0)
+        return;
+    const double surplus = zeile.Wert[geber] - StrToDouble(Spalten[kIndexSpalte[geber]].Solldicke);
+    const double gap = zeile.Wert[empfaenger] - StrToDouble(Spalten[kIndexSpalte[empfaenger]].EinzelGrenzwert);
+    if (!SchichtAktiv[empfaenger] || !(gap < 0) || !SchichtAktiv[geber] || !(surplus > 0))
+        return;
+    const float x = float(surplus > -gap ? -gap : surplus);
+    zeile.Uebertrag[paar->slot] = x;
+    zeile.Ausgeglichen[empfaenger] = 1;
+    zeile.Wert[geber] -= x;
+    zeile.Wert[empfaenger] += x;
+    Runde2Float(zeile.Wert[geber]);
+    Runde2Float(zeile.Wert[empfaenger]);
+}
+
+void CAuswertung::AddAusgleichZeile(const CAbrechnungszeile& zeile) { AusgleichZeilen.Add(new CAbrechnungszeile(zeile)); }
+
+void CAuswertung::AddAbzugZeile(const CAbrechnungszeile& zeile) { AbzugZeilen.Add(new CAbrechnungszeile(zeile)); }
+
+void CAuswertung::ClearAusgleichZeilen()
+{
+    for (INT_PTR i = 0; i < AusgleichZeilen.GetSize(); ++i)
+        delete AusgleichZeilen[i];
+    AusgleichZeilen.RemoveAll();
+}
+
+void CAuswertung::ClearAbzugZeilen()
+{
+    for (INT_PTR i = 0; i < AbzugZeilen.GetSize(); ++i)
+        delete AbzugZeilen[i];
+    AbzugZeilen.RemoveAll();
+}
+
+int CAuswertung::CountAusgleichZeilen(int i) const
+{
+    if (!ValidIndex(i))
+        return 0;
+    int n = 0;
+    for (INT_PTR k = 0; k < AusgleichZeilen.GetSize(); ++k)
+        if (AusgleichZeilen[k]->Ausgeglichen[i])
+            ++n;
+    return n;
+}
+
+int CAuswertung::CountAbzugZeilen(int i) const
+{
+    if (!ValidIndex(i))
+        return 0;
+    int n = 0;
+    for (INT_PTR k = 0; k < AbzugZeilen.GetSize(); ++k)
+        if (AbzugZeilen[k]->UnterGrenzwert[i])
+            ++n;
+    return n;
+}
+
+void CAuswertung::GetAbzugZeile(int i, int n, double& value, double& area, CString& lfdNr) const
+{
+    value = 0.0;
+    area = 0.0;
+    lfdNr.Empty();
+    if (!ValidIndex(i))
+        return;
+    int seen = 0;
+    for (INT_PTR k = 0; k < AbzugZeilen.GetSize(); ++k) {
+        const CAbrechnungszeile& z = *AbzugZeilen[k];
+        if (!z.UnterGrenzwert[i] || ++seen != n)
+            continue;
+        value = z.Wert[i];
+        Runde2Double(value);
+        area = StrToDouble(z.Teilflaeche[i]);
+        lfdNr = z.LfdNr;
+        return;
+    }
+}
+
+bool CAuswertung::FindAbzugWert(int i, const CString& lfdNr, double& value, double& area) const
+{
+    value = 0.0;
+    area = 0.0;
+    if (!ValidIndex(i))
+        return false;
+    for (INT_PTR k = 0; k < AbzugZeilen.GetSize(); ++k) {
+        const CAbrechnungszeile& z = *AbzugZeilen[k];
+        if (z.UnterGrenzwert[i] && z.LfdNr == lfdNr) {
+            value = z.Wert[i];
+            Runde2Double(value);
+            area = StrToDouble(z.Teilflaeche[i]);
+            return true;
+        }
+    }
+    return false;
+}
+
+BOOL CAuswertung::GetAusgleichZeile(int i, int n, CString texts[7]) const
+{
+    ClearTexte7(texts);
+    const int limitSpalte = i == ABR_TS ? SPALTE_TS1 : i == ABR_TS2 ? SPALTE_TS2 : SPALTE_BS;
+    const double limit = StrToDouble(Spalten[limitSpalte].EinzelGrenzwert);
+    double before = 0.0;
+    double after = 0.0;
+    double fromTs2 = 0.0;
+    double fromBs = 0.0;
+    double fromDs = 0.0;
+    int seen = 0;
+    for (INT_PTR k = 0; ValidIndex(i) && k < AusgleichZeilen.GetSize(); ++k) {
+        const CAbrechnungszeile& z = *AusgleichZeilen[k];
+        if (!z.Ausgeglichen[i] || ++seen != n)
+            continue;
+        texts[0] = z.LfdNr;
+        before = z.WertVorAusgleich[i];
+        after = z.Wert[i];
+        if (i == ABR_TS) {
+            fromTs2 = z.Uebertrag[UEBERTRAG_TS2_TS1];
+            fromBs = z.Uebertrag[UEBERTRAG_BS_TS1];
+            fromDs = z.Uebertrag[UEBERTRAG_DS_TS1];
+        } else if (i == ABR_TS2) {
+            fromBs = z.Uebertrag[UEBERTRAG_BS_TS2];
+            fromDs = z.Uebertrag[UEBERTRAG_DS_TS2];
+        } else if (i == ABR_BS) {
+            fromDs = z.Uebertrag[UEBERTRAG_DS_BS];
+        }
+        break;
+    }
+    texts[1] = Fixed(before, 1);
+    if (fromTs2 > 0)
+        texts[2] = Fixed(fromTs2, 1);
+    if (fromBs > 0)
+        texts[3] = Fixed(fromBs, 1);
+    if (fromDs > 0)
+        texts[4] = Fixed(fromDs, 1);
+    texts[5] = Fixed(after, 1);
+    texts[6] = PositiveText(limit - after, 2);
+    return TRUE;
+}
+
+int CAuswertung::CountMesswerte(int i) const
+{
+    if (!ValidIndex(i))
+        return 0;
+    const int c = kIndexSpalte[i];
+    int n = 0;
+    for (int r = 0; r < GetZeilenCount(); ++r) {
+        const CAuswertungszeile& row = *Zeilen[r];
+        if (row.IstObjektzeile)
+            continue;
+        if (!row.Spalte[c].IsEmpty() || (i == ABR_BS && !row.Spalte[SPALTE_LEER].IsEmpty()))
+            ++n;
+    }
+    return n;
+}
+
+double CAuswertung::GetEinheitspreis(int i) const
+{
+    const CString* texts[6] = {&EinheitsPreise.EP_TS, &EinheitsPreise.EP_BS,      &EinheitsPreise.EP_DS,
+                               &EinheitsPreise.EP_Decke, &EinheitsPreise.EP_DeckeTS, &EinheitsPreise.EP_TS2};
+    return ValidIndex(i) ? StrToDouble(*texts[i]) : 0.0;
+}
+
+void CAuswertung::SetAbzugSchicht(int schichtTyp, CAbzugSchicht& schicht)
+{
+    const bool known = schichtTyp >= 0 && schichtTyp < int(std::size(kAbzugTypen));
+    schicht.Faktor = 3.75;
+    if (known && kAbzugTypen[schichtTyp].paket && IsZtva2026())
+        schicht.Faktor = 4.5;
+    schicht.FaktorText = Fixed(schicht.Faktor, 2);
+    if (!known) {
+        schicht.Clear();
+        return;
+    }
+    const AbzugTyp& typ = kAbzugTypen[schichtTyp];
+    schicht.Spalte = Spalten[typ.spalte];
+    schicht.Aktiv = typ.index >= 0 ? SchichtAktiv[typ.index] : 0;
+
+    const double sd = StrToDouble(schicht.Spalte.Solldicke);
+    if (!(sd > 0))
+        return;
+    const CAbzugsberechnung& s = Abzugsberechnung;
+    struct Preis {
+        CString CEinheitsPreisDaten::*ep;
+        float aep;
+    };
+    const Preis preise[4] = {
+        {&CEinheitsPreisDaten::EP_TS, s.AEP_TS},
+        {&CEinheitsPreisDaten::EP_TS2, s.AEP_TS2},
+        {&CEinheitsPreisDaten::EP_BS, s.AEP_BS},
+        {&CEinheitsPreisDaten::EP_DS, s.AEP_DS},
+    };
+    if (schichtTyp <= 3) {
+        CString& ep = EinheitsPreise.*preise[schichtTyp].ep;
+        ep.Empty();
+        if (schicht.Aktiv && preise[schichtTyp].aep != 0)
+            ep = Fixed(StrToDouble(schicht.Spalte.Abrechnungsdicke) / sd * preise[schichtTyp].aep, 2);
+    } else if (schichtTyp == 5 && !schicht.Aktiv) {
+        EinheitsPreise.EP_Decke.Empty();
+    } else if (schichtTyp == 6 && !schicht.Aktiv) {
+        EinheitsPreise.EP_DeckeTS.Empty();
+    }
+}
+
+void CAuswertung::SetAbzugSchichtByReihe(int reihe, CAbzugSchicht& schicht)
+{
+    const bool known = reihe >= 0 && reihe < int(std::size(kReiheTyp));
+    SetAbzugSchicht(known ? kReiheTyp[reihe] : 0, schicht);
+}
+
+void CAuswertung::SetAbzugSchichtByDruckTyp(int druckTyp, CAbzugSchicht& schicht)
+{
+    const bool known = druckTyp >= 0 && druckTyp < int(std::size(kDruckTyp));
+    SetAbzugSchicht(known ? kDruckTyp[druckTyp] : 0, schicht);
+}

@@ -1,0 +1,75 @@
+// Offered and billing unit prices of the layers and packages.
+#include "evaluation/CEinheitsPreisDaten.h"
+
+#include "evaluation/CAuswertung.h"
+
+#include "data/NumberText.h"
+
+namespace {
+
+CString Price(double value)
+{
+    CString text;
+    text.Format("%.2f", value);
+    return text;
+}
+
+// AD / SD of the column times the price; no figure for a target that is
+// empty or reads 0.
+bool BillingPrice(const CAuswSpalte& spalte, double aep, CString& out)
+{
+    if (spalte.Solldicke.IsEmpty())
+        return false;
+    const double sd = StrToDouble(spalte.Solldicke);
+    out.Empty();
+    if (sd > 0)
+        out = Price(StrToDouble(spalte.Abrechnungsdicke) / sd * aep);
+    return true;
+}
+
+} // namespace
+
+void CEinheitsPreisDaten::Berechne(const CAuswertung* auswertung)
+{
+    if (auswertung == nullptr)
+        return;
+    Clear();
+    const CAbzugsberechnung& s = auswertung->Abzugsberechnung;
+    const CAuswSpalte* spalten = auswertung->Spalten;
+
+    AEP_TS = FormatPositive(s.AEP_TS, 2);
+    AEP_TS2 = FormatPositive(s.AEP_TS2, 2);
+    AEP_BS = FormatPositive(s.AEP_BS, 2);
+    AEP_DS = FormatPositive(s.AEP_DS, 2);
+    const float deckeAep = s.AEP_BS + s.AEP_DS;
+    const float gesamtAep = s.AEP_BS + s.AEP_DS + s.AEP_TS + s.AEP_TS2;
+    if (s.AEP_BS > 0 && (s.Einzel[ABR_DECKE] || s.Mittel[ABR_DECKE]))
+        AEP_Decke = Price(deckeAep);
+    if ((s.AEP_TS > 0 || s.AEP_TS2 > 0) && deckeAep > 0)
+        AEP_DeckeTS = Price(gesamtAep);
+    if (AEP_Decke == "0.00")
+        AEP_Decke.Empty();
+    if (AEP_DeckeTS == "0.00")
+        AEP_DeckeTS.Empty();
+
+    if (!AEP_TS.IsEmpty())
+        BillingPrice(spalten[SPALTE_TS1], s.AEP_TS, EP_TS);
+    if (!AEP_TS2.IsEmpty())
+        BillingPrice(spalten[SPALTE_TS2], s.AEP_TS2, EP_TS2);
+    if (!AEP_BS.IsEmpty())
+        BillingPrice(spalten[SPALTE_BS], s.AEP_BS, EP_BS);
+    if (!AEP_DS.IsEmpty())
+        BillingPrice(spalten[SPALTE_DS], s.AEP_DS, EP_DS);
+    if (!AEP_Decke.IsEmpty()) {
+        if (s.EP_berechnen)
+            BillingPrice(spalten[SPALTE_DECKE], deckeAep, EP_Decke);
+        else
+            EP_Decke = Price(StrToDouble(EP_BS) + StrToDouble(EP_DS));
+    }
+    if (!AEP_DeckeTS.IsEmpty()) {
+        if (s.EP_berechnen)
+            BillingPrice(spalten[SPALTE_GESAMT], double(s.AEP_TS) + s.AEP_TS2 + s.AEP_BS + s.AEP_DS, EP_DeckeTS);
+        else
+            EP_DeckeTS = Price(StrToDouble(EP_TS) + StrToDouble(EP_TS2) + StrToDouble(EP_BS) + StrToDouble(EP_DS));
+    }
+}
