@@ -48,6 +48,13 @@ CString::CString(char32_t c, int repeat)
         m_s += one;
 }
 
+// Out of line: inlined into callers, GCC 12 warns falsely about overlap (-Wrestrict).
+CString& CString::operator=(const char* s)
+{
+    m_s.assign(s ? s : "");
+    return *this;
+}
+
 CString& CString::operator+=(char32_t c)
 {
     utf8::Append(m_s, c);

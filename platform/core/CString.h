@@ -30,11 +30,7 @@ public:
     bool IsEmpty() const { return m_s.empty(); }
     void Empty() { m_s.clear(); }
 
-    CString& operator=(const char* s)
-    {
-        m_s = s ? s : "";
-        return *this;
-    }
+    CString& operator=(const char* s);
     CString& operator=(char c)
     {
         m_s.assign(1, c);
