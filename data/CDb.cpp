@@ -150,9 +150,6 @@ void CDb::DestroyTables()
     ForEachTableSlot([](auto& slot) { slot.reset(); });
 }
 
-// Nothing to load yet: the measuring-point and object lists come with their operations.
-void CDb::LoadWorkItemLists() {}
-
 void CDb::Close()
 {
     m_Objekte.RemoveAll();

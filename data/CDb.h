@@ -17,6 +17,10 @@
 #include "data/BLObjektList.h"
 #include "data/CBriefkopf.h"
 #include "data/CMessmethode.h"
+#include "data/IObjektRows.h"
+#include "data/IReferenceLookup.h"
+#include "data/ISheetStore.h"
+#include "data/MesspunktList.h"
 #include "data/Standard_Data.h"
 
 #include "platform/core/CString.h"
@@ -25,6 +29,26 @@
 
 #include <memory>
 
+class CAbrBereich;
+class CAbzugsberechnung;
+class CAufmassblatt;
+class CBauleistung;
+class CBaumassnahme;
+class CMesspunkt;
+class CMessung;
+struct CAG;
+struct CAN;
+struct CBLObjekt;
+struct CGegenpol;
+struct CGeraetetyp;
+struct CLZA;
+struct COrt;
+struct CTPD;
+struct CWaehrung;
+struct Messpunkt_Data;
+struct ZTVA_Data;
+struct ZTVT_Data;
+class CStringArray;
 class CTable_AG;
 class CTable_AN;
 class CTable_AbrBer;
@@ -51,7 +75,7 @@ class CTable_Waehrung;
 class CTable_ZTVA;
 class CTable_ZTVT;
 
-class CDb {
+class CDb : public IReferenceLookup, public ISheetStore, public IObjektRows {
 public:
     CDb();
     virtual ~CDb();
@@ -86,6 +110,169 @@ public:
     // Adds the record with its own id and makes it current; DAO errors are shown.
     bool AddQSNr(const CQSNr& record);
 
+    // Reference data: gets give true also for a missing row (empty texts);
+    // find-or-add gives the id of the first row with equal compared texts,
+    // else inserts with the smallest unused id (-1 when that insert failed);
+    // updates write only a changed row; inserts take the caller's id.
+    bool GetAG(CAG& record, int id) override;
+    bool GetAN(CAN& record, int id) override;
+    bool GetGeraetetyp(CGeraetetyp& record, SHORT id) override;
+    CString GetGegenpolName(SHORT id) override;
+    CString GetMessmethodeName(int id) override;
+    bool GetQSNr(CQSNr& record) override;
+    bool GetLZA(CLZA& record) override;
+    bool GetWaehrung(CWaehrung& record);
+    bool GetOrt(COrt& record);
+    // The name of the defaults' evaluation place; empty when it cannot be read.
+    CString GetOrtText();
+    int FindOrAddAG(CAG& record);
+    int FindOrAddAN(CAN& record);
+    int FindOrAddGegenpol(CGegenpol& record);
+    int FindOrAddGeraetetyp(CGeraetetyp& record);
+    int FindOrAddMessmethode(CMessmethode& record);
+    int FindOrAddLZA(CLZA& record);
+    bool UpdateAG(const CAG& record);
+    bool UpdateAN(const CAN& record);
+    bool UpdateGegenpol(const CGegenpol& record);
+    bool UpdateGeraetetyp(const CGeraetetyp& record);
+    bool UpdateMessmethode(const CMessmethode& record);
+    bool UpdateQSNr(const CQSNr& record);
+    bool UpdateLZA(const CLZA& record);
+    bool UpdateOrt(const COrt& record);
+    bool DeleteAG(int id);
+    bool DeleteAN(int id);
+    bool DeleteGegenpol(int id);
+    bool DeleteGeraetetyp(int id);
+    bool DeleteMessmethode(int id);
+    bool DeleteQSNr(int id);
+    bool DeleteLZA(int id);
+    bool DeleteOrt(int id);
+    bool AddAG(const CAG& record);
+    bool AddAN(const CAN& record);
+    bool AddGegenpol(const CGegenpol& record);
+    bool AddGeraetetyp(const CGeraetetyp& record);
+    bool AddMessmethode(const CMessmethode& record);
+    bool AddLZA(const CLZA& record);
+    bool AddOrt(const COrt& record);
+    // Ids by exact name; 0 when nothing matches.
+    int FindWaehrungId(const char* name);
+    int FindTragschichtId(const char* name);
+    int FindBinderschichtId(const char* name);
+    int FindDeckschichtId(const char* name);
+    // The labels of the scheme, split at ";" and trimmed; one empty label
+    // for an empty or missing scheme.
+    void GetLZAItems(SHORT schemeId, CStringArray& items);
+
+    // Rule sets: gets report a missing row with false; inserts choose the id
+    // (0 in an empty table, -1 becomes the highest id + 1); a ZTV Asphalt
+    // search matches a built-in row by its names alone.
+    bool GetTPD(CTPD& record) override;
+    bool GetZTVT(ZTVT_Data& record, int id);
+    bool GetZTVA(ZTVA_Data& record, int id);
+    bool UpdateTPD(const CTPD& record);
+    bool UpdateZTVT(const ZTVT_Data& record);
+    bool UpdateZTVA(const ZTVA_Data& record);
+    bool DeleteTPD(int id);
+    bool DeleteZTVT(int id);
+    bool DeleteZTVA(int id);
+    bool AddTPD(CTPD& record);
+    bool AddZTVT(ZTVT_Data& record);
+    bool AddZTVA(ZTVA_Data& record);
+    int FindOrAddTPD(CTPD& record);
+    // The id of the first equal row, else -1 with nextId the smallest unused id.
+    int FindZTVT(ZTVT_Data& record, int& nextId);
+    int FindOrAddZTVT(ZTVT_Data& record);
+    int FindZTVA(ZTVA_Data& record, int& nextId);
+    // Inserts an unmatched rule set as the user's own (eigene_Def set).
+    int FindOrAddZTVA(ZTVA_Data& record);
+    int FindZTVTByVorschrift(const char* vorschrift);
+
+    // Project data: reads by key (false for a missing row); updates write
+    // only a changed row; inserts of projects, work items, sheets and billing
+    // areas choose the id as the rule sets do; the deletes of projects, work
+    // items and sheets take every dependent row with them in one transaction.
+    bool GetBaumassnahme(CBaumassnahme& record);
+    bool GetBauleistung(CBauleistung& record, LONG id);
+    bool GetCurrentBauleistung(CBauleistung& record);
+    bool LoadBauleistung(CBauleistung& record, LONG id);
+    // The work item's ZTV Asphalt and ZTV T rule sets into its copies; a
+    // missing rule set leaves its copy as it was.
+    void LoadRuleSets(CBauleistung& record);
+    bool GetZTVAOfBauleistung(CBauleistung& record);
+    bool GetZTVTOfBauleistung(CBauleistung& record);
+    bool GetAufmassblatt(CAufmassblatt& sheet);
+    bool GetAufmassblattByNr(CAufmassblatt& sheet) override;
+    bool GetObjektByNr(CBLObjekt& object);
+    // The row, then station and label of the work item's point; false when
+    // either is missing (the row's columns are copied already then).
+    bool GetMessung(CMessung& measurement, LONG bauleistungId);
+    bool GetMesspunkt(CMesspunkt& point);
+    bool GetAbrBereich(CAbrBereich& area);
+    bool GetAbzugsberechnung(CAbzugsberechnung& record, LONG bauleistungId);
+    // DAO errors pass to the caller.
+    LONG GetAufmassblattCount(LONG bauleistungId) override;
+    bool ReadMesspunktData(LONG bauleistungId, float lfdNr, Messpunkt_Data& row);
+    bool UpdateBaumassnahme(CBaumassnahme& record);
+    bool UpdateBauleistung(CBauleistung& record);
+    bool UpdateAufmassblatt(CAufmassblatt& sheet, bool force) override;
+    bool UpdateAbrBereich(CAbrBereich& area);
+    // Compares and writes the five readings and the remark only.
+    bool UpdateMessung(CMessung measurement, bool* changed);
+    bool UpdateMesspunkt(CMesspunkt point);
+    bool UpdateMesspunktData(Messpunkt_Data& row, bool* changed);
+    bool UpdateAbzugsberechnung(CAbzugsberechnung& record);
+    bool AddBaumassnahme(CBaumassnahme& record);
+    bool AddBauleistung(CBauleistung& record);
+    bool AddAufmassblatt(CAufmassblatt& sheet);
+    bool AddAbrBereich(CAbrBereich& area);
+    bool AddObjekt(const CBLObjekt& object);
+    bool AddMesspunkt(const CMesspunkt& point);
+    bool AddMessung(const CMessung& measurement);
+    bool AddAbzugsberechnung(const CAbzugsberechnung& record);
+    bool AppendMesspunktData(Messpunkt_Data& row);
+    bool DeleteBaumassnahme(LONG id);
+    bool DeleteBauleistung(LONG id);
+    bool DeleteAufmassblatt(LONG id);
+    bool DeleteAbrBereich(SHORT id);
+    bool DeleteMessung(LONG sheetId, float lfdNr);
+    bool DeleteMesspunkt(LONG bauleistungId, float lfdNr);
+
+    // The object list of the current work item (m_Objekte); it reaches the
+    // database only through SaveObjekte. DAO errors pass to the caller.
+    void LoadObjekte(LONG bauleistungId);
+    void ReloadObjekte(LONG bauleistungId);
+    void ClearObjekte();
+    int GetObjektCount() const;
+    // Index within 0..count-1, else the array's invalid-argument exception.
+    void GetObjektAt(int index, CBLObjekt& object) const;
+    bool FindObjekt(CBLObjekt& object) const;
+    bool UpdateObjekt(const CBLObjekt& object);
+    bool RemoveObjekt(int lfdNr);
+    void AddObjektSorted(const CBLObjekt& object);
+    // Replaces the stored objects of m_BL_ID by the list in one transaction
+    // and sets m_bModified when it wrote.
+    void SaveObjekte();
+    void ForEachRow(LONG bauleistungId, const std::function<void(const CBLObjekt&)>& row) override;
+    void DeleteRows(LONG bauleistungId) override;
+    void AddRow(const CBLObjekt& object) override;
+
+    // The measuring-point list of the current work item (m_Messpunkte).
+    // DAO errors pass to the caller, except in LoadMesspunkteOfCurrentSheet.
+    void LoadMesspunkte(LONG bauleistungId, BOOL allSheets);
+    void LoadMesspunkteForSheet(const CAufmassblatt& sheet);
+    void LoadMesspunkteOfCurrentSheet();
+    int GetMesspunktCount() const;
+    void GetMesspunktAt(int index, CMesspunkt& point) const;
+    bool FindMesspunkt(CMesspunkt& point, BOOL alsoEmpty) const;
+
+    // Running numbers: the first number for count new points of the sheet,
+    // after moving the other sheets' measurements and the work item's points
+    // out of the way (m_Messpunkte must hold the work item).
+    float ReserveLfdNr(LONG bauleistungId, LONG sheetId, int count);
+    // The move, in one transaction: false and every number as it was when
+    // a write fails (the error is shown).
+    bool ShiftLfdNr(LONG bauleistungId, LONG sheetId, float start, LONG count);
+
     CDaoDatabase m_Database;
     Standard_Data m_Standard;
     bool m_bModified = false;
@@ -103,6 +290,7 @@ public:
     bool m_bAbzugVorschau = false;
     CBriefkopf m_Briefkopf;
     BLObjektList m_Objekte;
+    MesspunktList m_Messpunkte;
 
     std::unique_ptr<CTable_Baumassnahme> m_pBaumassnahme;
     std::unique_ptr<CTable_Bauleistung> m_pBauleistung;

@@ -34,6 +34,7 @@
 #include "platform/dao/DaoCollation.h"
 #include "platform/dao/DaoConvert.h"
 #include "platform/dao/DaoSqlParser.h"
+#include "platform/dao/DaoWriteFault.h"
 
 #include <sqlite3.h>
 
@@ -660,6 +661,7 @@ void CDaoRecordset::Update()
     RequireOpen();
     if (m_nEditMode == dbEditNone)
         Throw(AFX_DAO_ERROR_UPDATE_WITHOUT_EDIT);
+    korvalin::dao::CountRowWrite(kSource);
     Refresh();
     std::vector<DaoValue> stored;
     stored.reserve(m_bindings.size());
@@ -733,6 +735,7 @@ void CDaoRecordset::Delete()
     LeaveEditMode();
     if (!m_current)
         Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
+    korvalin::dao::CountRowWrite(kSource);
     Statement& s = Prepared(QueryDelete);
     {
         ResetOnExit reset(s);

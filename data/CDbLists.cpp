@@ -1,0 +1,92 @@
+// The object list of the current work item held by the gateway, and the
+// rows of table Objekt behind it. The list is changed in memory and reaches
+// the database only through SaveObjekte.
+#include "data/CDb.h"
+
+#include "data/CBLObjekt.h"
+#include "data/CTable_Objekt.h"
+#include "data/DbTransaction.h"
+
+void CDb::LoadWorkItemLists()
+{
+    LoadMesspunkte(m_BL_ID, FALSE);
+    ReloadObjekte(m_BL_ID);
+}
+
+void CDb::LoadObjekte(LONG bauleistungId) { m_Objekte.Load(*this, bauleistungId); }
+
+void CDb::ReloadObjekte(LONG bauleistungId)
+{
+    ClearObjekte();
+    LoadObjekte(bauleistungId);
+}
+
+void CDb::ClearObjekte() { m_Objekte.RemoveAll(); }
+
+int CDb::GetObjektCount() const { return int(m_Objekte.GetSize()); }
+
+void CDb::GetObjektAt(int index, CBLObjekt& object) const { object = m_Objekte.GetAt(index); }
+
+bool CDb::FindObjekt(CBLObjekt& object) const { return m_Objekte.FindByLfdNr(object); }
+
+bool CDb::UpdateObjekt(const CBLObjekt& object) { return m_Objekte.UpdateByLfdNr(object); }
+
+bool CDb::RemoveObjekt(int lfdNr) { return m_Objekte.RemoveByLfdNr(lfdNr); }
+
+void CDb::AddObjektSorted(const CBLObjekt& object) { m_Objekte.AddSorted(object); }
+
+void CDb::SaveObjekte()
+{
+    if (!m_pObjekt)
+        return;
+    // All rows of the work item are replaced together or not at all.
+    korvalin::DbTransaction transaction(m_Database);
+    m_Objekte.Save(*this, m_BL_ID);
+    transaction.Commit();
+}
+
+void CDb::ForEachRow(LONG bauleistungId, const std::function<void(const CBLObjekt&)>& row)
+{
+    CTable_Objekt table(&m_Database);
+    table.m_strFilter.Format("Bauleistung_ID = %d", bauleistungId);
+    table.Open(dbOpenDynaset);
+    for (; !table.IsEOF(); table.MoveNext()) {
+        CBLObjekt object;
+        object.Bauleistung_ID = table.Bauleistung_ID;
+        object.LfdNr = table.LfdNr;
+        object.Station_Anfang = table.Station_Anfang;
+        object.Station_Ende = table.Station_Ende;
+        object.LZA = table.LZA;
+        object.Messwerte_erfassen = table.Messwerte_erfassen;
+        object.Name = table.Name;
+        row(object);
+    }
+    table.Close();
+}
+
+void CDb::DeleteRows(LONG bauleistungId)
+{
+    CTable_Objekt table(&m_Database);
+    table.m_strFilter.Format("Bauleistung_ID = %d", bauleistungId);
+    table.Open(dbOpenDynaset);
+    for (; !table.IsEOF(); table.MoveNext()) {
+        table.Delete();
+        m_bModified = true;
+    }
+    table.Close();
+}
+
+void CDb::AddRow(const CBLObjekt& object)
+{
+    CTable_Objekt& table = *m_pObjekt;
+    table.AddNew();
+    table.Bauleistung_ID = object.Bauleistung_ID;
+    table.LfdNr = object.LfdNr;
+    table.Station_Anfang = object.Station_Anfang;
+    table.Station_Ende = object.Station_Ende;
+    table.LZA = object.LZA;
+    table.Messwerte_erfassen = object.Messwerte_erfassen;
+    table.Name = object.Name;
+    table.Update();
+    m_bModified = true;
+}
