@@ -1,9 +1,9 @@
-// The version check. Until the upgrade steps exist only the current schema
-// opens; any other stored version counts as a failed update.
+// The version check; the decision and the upgrade are RunSchemaUpdate's.
 #include "data/SchemaCheck.h"
 
 #include "data/CTable_Version.h"
 #include "data/Schema.h"
+#include "data/UpdateDialogService.h"
 
 namespace korvalin {
 
@@ -18,9 +18,6 @@ bool ReadSchemaVersion(CDaoDatabase& database, CString& version)
     return found;
 }
 
-SchemaCheck CheckSchemaVersion(CDb&, bool versionRead, const CString& version)
-{
-    return versionRead && version == kSchemaVersion ? SchemaCheck::Current : SchemaCheck::Failed;
-}
+SchemaCheck CheckSchemaVersion(CDb& db, bool, const CString&) { return RunSchemaUpdate(db); }
 
 } // namespace korvalin

@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CDbOpenFailureTest, testing::ValuesIn(kOpenFailu
 
 TEST(CDbTest, OtherSchemaVersionFailsAsAnUpdateError)
 {
-    for (const char* version : {"4.2", "5.0", ""}) {
+    for (const char* version : {"4.4", "5.0", ""}) {
         SCOPED_TRACE(version);
         FreshDatabase fresh;
         {
@@ -429,6 +429,9 @@ TEST(CDbTest, OtherSchemaVersionFailsAsAnUpdateError)
             table.Update();
         }
         fresh.Close();
+        ExpectMessageBox("VERSIONSKONFLIKT !!!\n\nDie Versionen von Datenbank und Programm passen\nnicht zueinander.\n\n"
+                         "Wenden sie sich bitte an den Kundendienst, um die\naktuelle Programmversion zu erhalten.\n",
+                         IDOK, MB_OK | MB_ICONWARNING);
         ExpectMessageBox("Fehler bei Update!", IDOK, MB_OK | MB_ICONERROR);
         CDb db;
         EXPECT_FALSE(db.Open(fresh.Path().c_str(), ""));
@@ -446,6 +449,7 @@ TEST(CDbTest, EmptyVersionTableFailsAsAnUpdateError)
         table.Delete();
     }
     fresh.Close();
+    ExpectMessageBox("Versions-Informationen konnten nicht gelesen werden!", IDOK, MB_OK | MB_ICONWARNING);
     ExpectMessageBox("Fehler bei Update!", IDOK, MB_OK | MB_ICONERROR);
     CDb db;
     EXPECT_FALSE(db.Open(fresh.Path().c_str(), ""));

@@ -17,6 +17,11 @@ protected:
         m_table.m_pDatabase = &m_fresh.Open();
         m_table.Open();
         m_table.SetCurrentIndex("PrimaryKey");
+        // The built-in rule sets of the fresh file are not part of these cases.
+        while (m_table.GetRecordCount() > 0) {
+            m_table.MoveFirst();
+            m_table.Delete();
+        }
     }
 
     FreshDatabase m_fresh;

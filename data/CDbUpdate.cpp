@@ -1,0 +1,81 @@
+// The column and statement helpers of the upgrade steps.
+#include "data/CDbUpdate.h"
+
+#include "data/DaoError.h"
+
+#include "platform/core/MessageBox.h"
+#include "platform/dao/CDaoDatabase.h"
+#include "platform/dao/CDaoException.h"
+#include "platform/dao/CDaoTableDef.h"
+
+CDbUpdate::CDbUpdate(CDaoDatabase* database) : m_pDatabase(database) {}
+
+CString CDbUpdate::FieldErrorText(const CString& entries)
+{
+    return CString("Konnte folgende Felder nicht erstellen:") + entries;
+}
+
+bool CDbUpdate::ExecuteSQL(const char* sql, const char* context)
+{
+    try {
+        m_pDatabase->Execute(sql, dbFailOnError);
+    } catch (CDaoException* e) {
+        AfxMessageBox(FormatDaoException(e, context), MB_OK);
+        e->Delete();
+        return false;
+    }
+    return true;
+}
+
+bool CDbUpdate::CreateFields(const char* table, const UpdateFieldSpec* specs, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const UpdateFieldSpec& spec = specs[i];
+        m_FieldInfo.m_nType = spec.type;
+        m_FieldInfo.m_strName = spec.name;
+        m_FieldInfo.m_lSize = spec.size;
+        m_FieldInfo.m_bAllowZeroLength = spec.type == dbText;
+        m_FieldInfo.m_strDefaultValue.Empty();
+        if (spec.type == dbInteger || spec.type == dbLong)
+            m_FieldInfo.m_strDefaultValue.Format("%d", int(spec.defaultValue));
+        else if (spec.type == dbSingle || spec.type == dbDouble)
+            m_FieldInfo.m_strDefaultValue.Format("%g", spec.defaultValue);
+        if (!AddFieldToTable(table)) {
+            AfxMessageBox(FieldErrorText(CString(table) + ":" + spec.name + ";"), MB_OK);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CDbUpdate::CreateField(const char* table)
+{
+    m_FieldInfo.m_lSize = 0;
+    m_FieldInfo.m_bAllowZeroLength = FALSE;
+    return AddFieldToTable(table);
+}
+
+bool CDbUpdate::AddField(const char* table, short type, const char* name)
+{
+    const UpdateFieldSpec spec{name, type, 0, 0.0};
+    return CreateFields(table, &spec, 1);
+}
+
+bool CDbUpdate::AddFieldToTable(const char* table)
+{
+    CDaoTableDef tableDef(m_pDatabase);
+    try {
+        tableDef.Open(table);
+        const korvalin::dao::TableDef* stored = m_pDatabase->GetCatalog().FindTable(table);
+        const korvalin::dao::ColumnDef* existing =
+            stored ? stored->FindColumn(m_FieldInfo.m_strName.Str()) : nullptr;
+        if (!existing || existing->type != m_FieldInfo.m_nType)
+            tableDef.CreateField(m_FieldInfo);
+        tableDef.Close();
+    } catch (CDaoException* e) {
+        ShowDaoError(e);
+        e->Delete();
+        return false;
+    }
+    return true;
+}

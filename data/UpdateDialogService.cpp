@@ -1,0 +1,45 @@
+// The version check, the question and the upgrade as CDb::Open runs them.
+#include "data/UpdateDialogService.h"
+
+#include "platform/core/MessageBox.h"
+
+namespace korvalin {
+
+namespace {
+
+class MessageBoxUpdateDialog : public IUpdateDialog {
+public:
+    bool AskForUpdate() override { return AfxMessageBox(kUpdateQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES; }
+    void ShowStatus(const CString&) override {}
+};
+
+IUpdateDialog* g_dialog = nullptr;
+
+IUpdateDialog& CurrentDialog()
+{
+    static MessageBoxUpdateDialog fallback;
+    return g_dialog ? *g_dialog : fallback;
+}
+
+} // namespace
+
+void SetUpdateDialog(IUpdateDialog* dialog) { g_dialog = dialog; }
+
+SchemaCheck RunSchemaUpdate(CDb& db)
+{
+    UpdateSession session(db);
+    switch (session.CheckVersion()) {
+    case VersionCheck::Current:
+        return SchemaCheck::Current;
+    case VersionCheck::Failed:
+        return SchemaCheck::Failed;
+    case VersionCheck::Outdated:
+        break;
+    }
+    IUpdateDialog& dialog = CurrentDialog();
+    if (!dialog.AskForUpdate())
+        return SchemaCheck::Declined;
+    return session.Run(dialog) ? SchemaCheck::Current : SchemaCheck::Failed;
+}
+
+} // namespace korvalin

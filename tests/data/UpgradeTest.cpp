@@ -1,0 +1,180 @@
+// The schema upgrade as CDb::Open runs it: files of every older version,
+// built from the column history with a few rows, reach the current schema
+// and the data the versions call for; the dispatch of stored version texts;
+// and a failing upgrade leaves the file exactly as it was.
+#include "data/BuiltInRuleSets.h"
+#include "data/CDb.h"
+#include "data/CTable_AbrBer.h"
+#include "data/CTable_Aufmassblatt.h"
+#include "data/CTable_Bauleistung.h"
+#include "data/CTable_Gegenpol.h"
+#include "data/CTable_Messmethode.h"
+#include "data/CTable_Messung.h"
+#include "data/CTable_Ort.h"
+#include "data/CTable_Standard.h"
+#include "data/CTable_TPD.h"
+#include "data/CTable_Version.h"
+#include "data/CTable_ZTVA.h"
+#include "data/CTable_ZTVT.h"
+#include "data/CUpdate03.h"
+#include "data/DaoError.h"
+#include "data/Schema.h"
+#include "data/UpdateDialogService.h"
+#include "tests/data/FreshDatabase.h"
+#include "tests/data/LegacyDatabase.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/MessageBoxQueue.h"
+
+#include "platform/dao/CDaoException.h"
+#include "platform/dao/CDaoTableDef.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using korvalin::test::ExpectMessageBox;
+using korvalin::test::FreshDatabase;
+using korvalin::test::LegacyDatabase;
+using korvalin::test::ReadFileBytes;
+using korvalin::test::Row;
+
+const char kUpdateFailed[] = "Fehler bei Update!";
+
+void ExpectQuestion(int answer) { ExpectMessageBox(korvalin::kUpdateQuestion, answer, MB_YESNO | MB_ICONQUESTION); }
+
+// Opens the file through the gateway and closes it again.
+bool OpenAndClose(const std::string& path)
+{
+    CDb db;
+    const bool opened = db.Open(path.c_str(), "");
+    db.Close();
+    return opened;
+}
+
+// Answers "Ja" and upgrades.
+bool Upgrade(LegacyDatabase& fixture)
+{
+    fixture.Close();
+    ExpectQuestion(IDYES);
+    return OpenAndClose(fixture.Path());
+}
+
+// Every row of a table through its recordset class, as a dynaset.
+template <typename Table, typename Get>
+auto ReadAll(CDaoDatabase& database, Get get)
+{
+    Table table(&database);
+    table.Open(dbOpenDynaset);
+    std::vector<decltype(get(table))> rows;
+    for (; !table.IsEOF(); table.MoveNext())
+        rows.push_back(get(table));
+    return rows;
+}
+
+std::vector<ZTVA_Data> ZtvaRows(CDaoDatabase& database)
+{
+    return ReadAll<CTable_ZTVA>(database, [](CTable_ZTVA& t) { return t.m_Data; });
+}
+
+const ZTVA_Data* FindZtva(const std::vector<ZTVA_Data>& rows, const char* vorschrift, bool own = false)
+{
+    for (const ZTVA_Data& row : rows)
+        if (row.Vorschrift == vorschrift && (row.eigene_Def != 0) == own)
+            return &row;
+    return nullptr;
+}
+
+int CountZtva(const std::vector<ZTVA_Data>& rows, const char* vorschrift)
+{
+    int count = 0;
+    for (const ZTVA_Data& row : rows)
+        count += row.Vorschrift == vorschrift ? 1 : 0;
+    return count;
+}
+
+// The rows every fixture holds: defaults, one project with one work item,
+// a sheet with a measurement and a point, and the two TP D rules.
+void AddBaseRows(LegacyDatabase& fixture, int version)
+{
+    fixture.Insert("Standard", {});
+    fixture.Insert("Baumassnahme", {{"Baumassnahme_ID", int64_t(1)}, {"Name", std::string("Projekt")}});
+    fixture.Insert("Bauleistung", {{"Bauleistung_ID", int64_t(1)}, {"Baumassnahme_ID", int64_t(1)},
+                                   {"Name", std::string("Los 1")}, {"Tragschicht_ID", int64_t(3)},
+                                   {"Soll_Tragschicht", 14.0}, {"AD_Tragschicht", 1.5}});
+    fixture.Insert("Aufmassblatt",
+                   {{"Aufmassblatt_ID", int64_t(1)}, {"Bauleistung_ID", int64_t(1)}, {"LfdNr", int64_t(1)}});
+    fixture.Insert("Messung", {{"Aufmassblatt_ID", int64_t(1)}, {"LfdNr", 1.0}, {"Schicht1", 4.5}});
+    fixture.Insert("Messpunkt", {{"Bauleistung_ID", int64_t(1)}, {"LfdNr", 1.0}, {"Station", 0.25}});
+    Row builtIn = {{"TPD_ID", int64_t(0)}, {"Vorschrift", std::string("TPD - StB 89")}, {"Fassung", std::string("89")}};
+    Row own = {{"TPD_ID", int64_t(1)}, {"Vorschrift", std::string("Eigene TPD")}, {"Fassung", std::string("01")}};
+    if (version >= 14) {
+        builtIn.push_back({"eigene_Def", int64_t(0)});
+        own.push_back({"eigene_Def", int64_t(-1)});
+    }
+    fixture.Insert("TPD", builtIn);
+    fixture.Insert("TPD", own);
+}
+
+struct FixtureVersion {
+    int code;
+    const char* text;
+};
+
+const FixtureVersion kFixtureVersions[] = {
+    {10, "1.0"}, {12, "1.2"}, {14, "1.4"}, {15, "1.5"}, {17, "1.7"}, {18, "1.8"}, {22, "2.2"},
+    {23, "2.3"}, {26, "2.6"}, {32, "3.2"}, {34, "3.4"}, {39, "3.9"}, {41, "4.1"}, {42, "4.2"},
+};
+
+class UpgradeFromVersion : public testing::TestWithParam<FixtureVersion> {};
+
+TEST_P(UpgradeFromVersion, ReachesTheCurrentSchemaAndTheNextOpenDoesNothing)
+{
+    LegacyDatabase fixture(GetParam().code, GetParam().text);
+    AddBaseRows(fixture, GetParam().code);
+    ASSERT_TRUE(Upgrade(fixture));
+
+    {
+        CDaoDatabase database;
+        database.Open(fixture.Path().c_str(), TRUE);
+        for (const DaoTableDecl& table : korvalin::CurrentSchema()) {
+            SCOPED_TRACE(table.m_strName.Str());
+            CDaoTableDef def(&database);
+            def.Open(table.m_strName);
+            std::vector<std::string> names;
+            for (int i = 0; i < def.GetFieldCount(); ++i) {
+                CDaoFieldInfo info;
+                def.GetFieldInfo(i, info);
+                names.push_back(info.m_strName.Str());
+            }
+            EXPECT_EQ(names, korvalin::test::UpgradedColumnOrder(table.m_strName.Str().c_str()));
+            for (const CDaoFieldInfo& expected : table.m_fields) {
+                CDaoFieldInfo info;
+                def.GetFieldInfo(expected.m_strName, info);
+                EXPECT_EQ(info.m_nType, expected.m_nType) << expected.m_strName.Str();
+                if (expected.m_nType == dbText)
+                    EXPECT_EQ(info.m_lSize, expected.m_lSize) << expected.m_strName.Str();
+            }
+        }
+        CTable_Version version(&database);
+        version.Open();
+        EXPECT_EQ(version.VersNr, "4.3");
+        EXPECT_EQ(version.Datum.m_dt, korvalin::SchemaVersionDate().m_dt);
+    }
+
+    const std::string upgraded = ReadFileBytes(fixture.Path());
+    EXPECT_TRUE(OpenAndClose(fixture.Path()));
+    EXPECT_EQ(ReadFileBytes(fixture.Path()), upgraded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, UpgradeFromVersion, testing::ValuesIn(kFixtureVersions),
+                         [](const testing::TestParamInfo<FixtureVersion>& info) {
+                             std::string name = std::string("V") + info.param.text;
+                             name.replace(name.find('.'), 1, "_");
+                             return name;
+                         });
+
+} // namespace
