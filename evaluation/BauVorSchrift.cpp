@@ -1,8 +1,7 @@
 // The gateway and work-item copy of an evaluation.
 #include "evaluation/BauVorSchrift.h"
 
-#include "evaluation/GatewayDaten.h"
-#include "evaluation/IAuswertungDaten.h"
+#include "data/DbAccess.h"
 
 void BauVorSchrift::Init(CDb* db)
 {
@@ -19,7 +18,18 @@ void BauVorSchrift::Init(IAuswertungDaten* daten)
         daten->GetCurrentBauleistung(m_Bauleistung);
 }
 
+void BauVorSchrift::BindGateway()
+{
+    if (m_pDaten == nullptr)
+        m_pDb = korvalin::GetDb();
+}
+
 IAuswertungDaten* BauVorSchrift::Daten() const
 {
-    return m_pDaten != nullptr ? m_pDaten : korvalin::GetGatewayDaten();
+    if (m_pDaten != nullptr)
+        return m_pDaten;
+    if (m_pDb == nullptr)
+        return nullptr;
+    m_GatewayDaten = CDbAuswertungDaten(m_pDb);
+    return &m_GatewayDaten;
 }

@@ -1,12 +1,14 @@
 // The rule basis of an evaluation: the database gateway and the
 // evaluation's own copy of the current work item, of which every rule
-// accessor is asked.
+// accessor is asked. The inputs are read through the gateway unless a
+// source of its own was given (Init with a source).
 #pragma once
+
+#include "evaluation/GatewayDaten.h"
 
 #include "data/CBauleistung.h"
 
 class CDb;
-class IAuswertungDaten;
 
 class BauVorSchrift {
 public:
@@ -18,10 +20,15 @@ public:
     bool IsZtva2026() const { return m_Bauleistung.GetZtvaFlagBit0(); }
 
     CDb* m_pDb = nullptr;
-    // Where Berechne reads; the gateway's source unless set by Init.
     IAuswertungDaten* m_pDaten = nullptr;
     CBauleistung m_Bauleistung;
 
 protected:
+    // Takes the application's gateway unless a source was given.
+    void BindGateway();
+    // The source given to Init, else the gateway's; nullptr without either.
     IAuswertungDaten* Daten() const;
+
+private:
+    mutable CDbAuswertungDaten m_GatewayDaten{nullptr};
 };

@@ -80,6 +80,7 @@ void CAuswertung::ClearRows()
 
 void CAuswertung::Berechne()
 {
+    BindGateway();
     IAuswertungDaten* daten = Daten();
     Reset();
     ClearRows();
@@ -102,7 +103,7 @@ void CAuswertung::BuildRows()
     BLObjektList objekte;
     if (IAuswertungDaten* daten = Daten()) {
         daten->LoadMesspunkte(m_Bauleistung.Bauleistung_ID, points);
-        daten->ReloadObjekte(objekte);
+        daten->ReloadObjekte(m_Bauleistung.Bauleistung_ID, objekte);
     }
     const CBauleistung& bl = m_Bauleistung;
     const CString& limitDecke = Spalten[SPALTE_DECKE].EinzelGrenzwert;

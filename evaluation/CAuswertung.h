@@ -10,6 +10,9 @@
 //    ClearAbzugZeilen and ClearAusgleichZeilen delete them.
 // 3. 0 <= ErsteZeile and LetzteZeile < GetZeilenCount() whenever there are
 //    rows; without rows the statistics are empty.
+// 4. AbzugZeilen changes only through AddAbzugZeile and ClearAbzugZeilen,
+//    which drop the lookup index of the deduction rows; it is rebuilt on
+//    the next lookup.
 #pragma once
 
 #include "evaluation/BauVorSchrift.h"
@@ -23,6 +26,11 @@
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 class CAbzugSchicht;
 class CAusgleich;
@@ -111,12 +119,24 @@ public:
     void SetAbzugSchichtByDruckTyp(int druckTyp, CAbzugSchicht& schicht);
     void EmptyHook() {}
 
+    // The station text of row r, or of the nearest row before it (after it
+    // when stations run descending) that is not a ditto mark.
+    CString GetStationText(int r) const;
+
 private:
+    // Per billing index: the flagged deduction rows in list order, and the
+    // first of them for each running number.
+    struct AbzugIndex {
+        std::vector<int> rows[6];
+        std::unordered_map<std::string, int> byLfdNr[6];
+    };
+    const AbzugIndex& GetAbzugIndex() const;
     void BuildRows();
     void ApplyFehlwertRegel();
-    CString GetStationText(int r) const;
     double GetStationValue(int r) const;
     void BereichStationen(CString& from, CString& to) const;
+
+    mutable std::unique_ptr<AbzugIndex> m_pAbzugIndex;
 };
 
 // The evaluation column of a billing index.

@@ -70,6 +70,22 @@ CString PositiveText(double value, int decimals)
 
 } // namespace
 
+const CAuswertung::AbzugIndex& CAuswertung::GetAbzugIndex() const
+{
+    if (!m_pAbzugIndex) {
+        m_pAbzugIndex = std::make_unique<AbzugIndex>();
+        for (INT_PTR k = 0; k < AbzugZeilen.GetSize(); ++k) {
+            const CAbrechnungszeile& z = *AbzugZeilen[k];
+            for (int i = 0; i < 6; ++i)
+                if (z.UnterGrenzwert[i]) {
+                    m_pAbzugIndex->rows[i].push_back(int(k));
+                    m_pAbzugIndex->byLfdNr[i].emplace(z.LfdNr.Str(), int(k));
+                }
+        }
+    }
+    return *m_pAbzugIndex;
+}
+
 int AbrIndexToColumn(int index) { return ValidIndex(index) ? kIndexSpalte[index] : SPALTE_KEINE; }
 
 void CAuswertung::BuildAbrechnungszeilen()
@@ -192,7 +208,11 @@ void CAuswertung::UebertrageZeile(CAbrechnungszeile& zeile, int geber, int empfa
 
 void CAuswertung::AddAusgleichZeile(const CAbrechnungszeile& zeile) { AusgleichZeilen.Add(new CAbrechnungszeile(zeile)); }
 
-void CAuswertung::AddAbzugZeile(const CAbrechnungszeile& zeile) { AbzugZeilen.Add(new CAbrechnungszeile(zeile)); }
+void CAuswertung::AddAbzugZeile(const CAbrechnungszeile& zeile)
+{
+    m_pAbzugIndex.reset();
+    AbzugZeilen.Add(new CAbrechnungszeile(zeile));
+}
 
 void CAuswertung::ClearAusgleichZeilen()
 {
@@ -203,6 +223,7 @@ void CAuswertung::ClearAusgleichZeilen()
 
 void CAuswertung::ClearAbzugZeilen()
 {
+    m_pAbzugIndex.reset();
     for (INT_PTR i = 0; i < AbzugZeilen.GetSize(); ++i)
         delete AbzugZeilen[i];
     AbzugZeilen.RemoveAll();
@@ -221,13 +242,7 @@ int CAuswertung::CountAusgleichZeilen(int i) const
 
 int CAuswertung::CountAbzugZeilen(int i) const
 {
-    if (!ValidIndex(i))
-        return 0;
-    int n = 0;
-    for (INT_PTR k = 0; k < AbzugZeilen.GetSize(); ++k)
-        if (AbzugZeilen[k]->UnterGrenzwert[i])
-            ++n;
-    return n;
+    return ValidIndex(i) ? int(GetAbzugIndex().rows[i].size()) : 0;
 }
 
 void CAuswertung::GetAbzugZeile(int i, int n, double& value, double& area, CString& lfdNr) const
@@ -235,19 +250,13 @@ void CAuswertung::GetAbzugZeile(int i, int n, double& value, double& area, CStri
     value = 0.0;
     area = 0.0;
     lfdNr.Empty();
-    if (!ValidIndex(i))
+    if (!ValidIndex(i) || n < 1 || n > CountAbzugZeilen(i))
         return;
-    int seen = 0;
-    for (INT_PTR k = 0; k < AbzugZeilen.GetSize(); ++k) {
-        const CAbrechnungszeile& z = *AbzugZeilen[k];
-        if (!z.UnterGrenzwert[i] || ++seen != n)
-            continue;
-        value = z.Wert[i];
-        Runde2Double(value);
-        area = StrToDouble(z.Teilflaeche[i]);
-        lfdNr = z.LfdNr;
-        return;
-    }
+    const CAbrechnungszeile& z = *AbzugZeilen[GetAbzugIndex().rows[i][n - 1]];
+    value = z.Wert[i];
+    Runde2Double(value);
+    area = StrToDouble(z.Teilflaeche[i]);
+    lfdNr = z.LfdNr;
 }
 
 bool CAuswertung::FindAbzugWert(int i, const CString& lfdNr, double& value, double& area) const
@@ -256,16 +265,15 @@ bool CAuswertung::FindAbzugWert(int i, const CString& lfdNr, double& value, doub
     area = 0.0;
     if (!ValidIndex(i))
         return false;
-    for (INT_PTR k = 0; k < AbzugZeilen.GetSize(); ++k) {
-        const CAbrechnungszeile& z = *AbzugZeilen[k];
-        if (z.UnterGrenzwert[i] && z.LfdNr == lfdNr) {
-            value = z.Wert[i];
-            Runde2Double(value);
-            area = StrToDouble(z.Teilflaeche[i]);
-            return true;
-        }
-    }
-    return false;
+    const auto& byLfdNr = GetAbzugIndex().byLfdNr[i];
+    const auto it = byLfdNr.find(lfdNr.Str());
+    if (it == byLfdNr.end())
+        return false;
+    const CAbrechnungszeile& z = *AbzugZeilen[it->second];
+    value = z.Wert[i];
+    Runde2Double(value);
+    area = StrToDouble(z.Teilflaeche[i]);
+    return true;
 }
 
 BOOL CAuswertung::GetAusgleichZeile(int i, int n, CString texts[7]) const

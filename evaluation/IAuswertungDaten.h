@@ -21,8 +21,8 @@ public:
     virtual bool GetCurrentBauleistung(CBauleistung& out) = 0;
     // The measuring points of the work item in list order.
     virtual void LoadMesspunkte(LONG bauleistungId, CMesspunktArray& out) = 0;
-    // The objects of the current work item, sorted by station.
-    virtual void ReloadObjekte(BLObjektList& out) = 0;
+    // The objects of the work item, sorted by station.
+    virtual void ReloadObjekte(LONG bauleistungId, BLObjektList& out) = 0;
     virtual bool GetAbrBereich(SHORT id, CAbrBereich& out) = 0;
     // The stored measuring point with that running number.
     virtual bool GetMesspunkt(LONG bauleistungId, float lfdNr, Messpunkt_Data& out) = 0;

@@ -28,7 +28,7 @@ public:
         for (const CMesspunkt& p : punkte)
             out.Add(p);
     }
-    void ReloadObjekte(BLObjektList& out) override
+    void ReloadObjekte(LONG, BLObjektList& out) override
     {
         out.RemoveAll();
         for (const CBLObjekt& o : objekte)
