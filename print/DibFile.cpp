@@ -129,7 +129,7 @@ bool ParseDibFile(const BYTE* data, size_t size, DibFileContent& out)
     const long long height = std::llabs(static_cast<long long>(h.biHeight));
     const bool topDown = h.biHeight < 0;
     const long long rowBytes = DibRowBytes(h.biWidth, h.biBitCount);
-    if (rowBytes < 0 || height == 0 || width * height > kMaxDibPixels)
+    if (rowBytes < 0 || height == 0 || width > kMaxDibSide || height > kMaxDibSide || width * height > kMaxDibPixels)
         return false;
     const long long imageBytes = rowBytes * height;
     if (imageBytes > kMaxDibImageBytes)

@@ -32,7 +32,8 @@ struct DibFileContent {
     int colourCount = 0;
 };
 
-// Limits of a bitmap this program places on a page (logos and letterheads).
+// Limits of a bitmap this program places on a page (logos and letterheads);
+// neither side may exceed kMaxDibSide either.
 constexpr long long kMaxDibPixels = 64LL * 1024 * 1024;
 constexpr long long kMaxDibImageBytes = 256LL * 1024 * 1024;
 

@@ -534,11 +534,11 @@ int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, 
         return 0;
     if (m_recorder)
         m_recorder->RecordBitmap(DCBitmapRecord{CRect(x, y, x + width, y + height), CSize(srcWidth, srcHeight)});
+    if (!m_painter)
+        return info->bmiHeader.biCompression == BI_RGB ? srcHeight : 0;
     QImage upright = DibToImage(info, bits);
     if (upright.isNull())
         return 0;
-    if (!m_painter)
-        return srcHeight;
 
     bool flipX = false, flipY = false;
     int sx = xSrc, sw = srcWidth, sy = ySrc, sh = srcHeight;

@@ -23,7 +23,7 @@ QImage DibToImage(const BITMAPINFO* info, const void* bits)
         return QImage();
     long long rowBytes = DibRowBytes(h.biWidth, h.biBitCount);
     long long height = std::llabs(static_cast<long long>(h.biHeight));
-    if (rowBytes < 0 || height == 0 || h.biWidth > 0x8000 || height > 0x8000)
+    if (rowBytes < 0 || height == 0 || h.biWidth > kMaxDibSide || height > kMaxDibSide)
         return QImage();
 
     const int width = h.biWidth;

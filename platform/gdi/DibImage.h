@@ -7,6 +7,9 @@
 
 #include <QImage>
 
+// The largest width and height decoded; larger bitmaps give a null image.
+constexpr long long kMaxDibSide = 0x8000;
+
 // Bytes of one stored row: width x bits rounded up to 32 bits; -1 when the
 // header's width or bit count is not usable.
 long long DibRowBytes(LONG width, WORD bitCount);

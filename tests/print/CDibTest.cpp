@@ -318,6 +318,13 @@ std::vector<BadCase> BadCases()
         {"NegativeWidth", [] { return With([](BmpSpec& s) { s.width = -3; }); }},
         {"ZeroHeight", [] { return With([](BmpSpec& s) { s.height = 0; }); }},
         {"HugeDimensions", [] { return With([](BmpSpec& s) { s.width = s.height = 100000; }); }},
+        {"TallerThanTheDrawingLimit",
+         [] {
+             return With([](BmpSpec& s) {
+                 s.height = 40000;
+                 s.pixels.assign(size_t(12) * 40000, 0);
+             });
+         }},
         {"MostNegativeHeight", [] { return With([](BmpSpec& s) { s.height = LONG(0x80000000u); }); }},
         {"HugeDeclaredImageSize", [] { return With([](BmpSpec& s) { s.sizeImage = 0x7FFFFFFF; }); }},
         {"TruncatedPixels", [] { return With([](BmpSpec& s) { s.pixels.resize(s.pixels.size() - 4); }); }},
