@@ -20,6 +20,8 @@
 #include "data/CTable_TPD.h"
 #include "data/CTable_Waehrung.h"
 #include "data/CWaehrung.h"
+#include "data/CBauleistung.h"
+#include "data/DbAccess.h"
 #include "tests/data/GatewayFixture.h"
 #include "tests/support/MessageBoxQueue.h"
 
@@ -541,6 +543,33 @@ TEST_F(GatewayTest, CurrencyIdIsFoundByExactText)
     EXPECT_EQ(m_db.FindWaehrungId("EUR"), 2);
     EXPECT_EQ(m_db.FindWaehrungId("eur"), 0);
     EXPECT_EQ(m_db.FindWaehrungId(""), 0);
+}
+
+class RegisteredDocument : public IDbDocument {
+public:
+    explicit RegisteredDocument(CDb& db) : m_db(db) { korvalin::SetDbDocument(this); }
+    ~RegisteredDocument() { korvalin::SetDbDocument(nullptr); }
+    CDb* GetDb() override { return &m_db; }
+
+private:
+    CDb& m_db;
+};
+
+TEST_F(GatewayTest, RecordsReadTheirReferenceTextsThroughTheDocumentsGateway)
+{
+    CQSNr qs;
+    qs.QSNr_ID = 20;
+    qs.QSNr = "QS 4711";
+    ASSERT_TRUE(m_db.AddQSNr(qs));
+    CBauleistung work;
+    work.QSNr_ID = 20;
+    EXPECT_EQ(work.GetQSNrName(), "");
+    {
+        RegisteredDocument document(m_db);
+        EXPECT_EQ(GetReferenceLookup(), &m_db);
+        EXPECT_EQ(work.GetQSNrName(), "QS 4711");
+    }
+    EXPECT_EQ(GetReferenceLookup(), nullptr);
 }
 
 TEST(CDbClosedTest, OperationsOfAClosedGatewayFail)
