@@ -19,7 +19,7 @@
 #include "data/CTable_Messung.h"
 #include "data/UpdateRows.h"
 
-#include "platform/dao/CDaoException.h"
+#include "platform/core/CException.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,11 +28,12 @@
 
 namespace {
 
-// A positioned helper has shown its DAO error; the upgrade must not go on.
+// A positioned helper has shown its DAO error (a merged text too long for
+// its column, say); the upgrade must not go on, and says nothing more.
 void Require(bool ok)
 {
     if (!ok)
-        AfxThrowDaoException(AFX_DAO_ERROR_NO_CURRENT_RECORD, "DAO.Recordset", "Aufmassblatt");
+        AfxThrowUserException();
 }
 
 std::vector<Messung_Data> ReadWorkItemMeasurements(CDaoDatabase* database, LONG workItem)

@@ -16,6 +16,7 @@
 #include "data/DbTransaction.h"
 #include "data/NumberText.h"
 
+#include "platform/core/CException.h"
 #include "platform/core/MessageBox.h"
 #include "platform/dao/CDaoException.h"
 
@@ -320,6 +321,10 @@ bool UpdateSession::Run(IUpdateProgress& progress)
             return false;
         }
         transaction.Commit();
+    } catch (CUserException* e) {
+        // Reported where it arose.
+        e->Delete();
+        return false;
     } catch (CDaoException* e) {
         ShowDaoError(e);
         e->Delete();

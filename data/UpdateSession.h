@@ -47,6 +47,7 @@ public:
 
     // Upgrades from the checked version; false after a failure (its messages
     // shown, the file as before). Success sets the gateway's modified flag.
+    // A step throws CUserException for an error it has already shown.
     bool Run(IUpdateProgress& progress);
 
 private:

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -176,5 +177,185 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, UpgradeFromVersion, testing::ValuesIn(kFixtur
                              name.replace(name.find('.'), 1, "_");
                              return name;
                          });
+
+// The text ShowDaoError gives for the DAO error that failing raises.
+std::string DaoErrorText(const std::function<void()>& failing)
+{
+    try {
+        failing();
+    } catch (CDaoException* e) {
+        std::string text = "DAO error " + std::to_string(e->m_pErrorInfo->m_lErrorCode) + ", SOURCE = " +
+                           e->m_pErrorInfo->m_strSource.Str() + ", DESCR = " + e->m_pErrorInfo->m_strDescription.Str();
+        e->Delete();
+        return text;
+    }
+    ADD_FAILURE() << "the failing step did not fail";
+    return std::string();
+}
+
+// A current file whose version row holds the text.
+void SetVersionText(FreshDatabase& fresh, const char* text)
+{
+    CTable_Version table(&fresh.Open());
+    table.Open();
+    table.Edit();
+    table.VersNr = text;
+    table.Update();
+    table.Close();
+    fresh.Close();
+}
+
+TEST(UpgradeDispatchTest, CurrentVersionOpensWithoutQuestionAndKeepsItsVersionRow)
+{
+    FreshDatabase fresh;
+    fresh.Close();
+    ASSERT_TRUE(OpenAndClose(fresh.Path()));
+    const std::string bytes = ReadFileBytes(fresh.Path());
+    ASSERT_TRUE(OpenAndClose(fresh.Path()));
+    EXPECT_EQ(ReadFileBytes(fresh.Path()), bytes);
+    CTable_Version table(&fresh.Open());
+    table.Open();
+    EXPECT_EQ(table.VersNr, "4.3");
+    EXPECT_EQ(table.Datum.m_dt, korvalin::SchemaVersionDate().m_dt);
+}
+
+TEST(UpgradeDispatchTest, UnknownOrNewerVersionIsRefusedAndTheFileStaysAsItWas)
+{
+    const char conflict[] = "VERSIONSKONFLIKT !!!\n\nDie Versionen von Datenbank und Programm passen\n"
+                            "nicht zueinander.\n\nWenden sie sich bitte an den Kundendienst, um die\n"
+                            "aktuelle Programmversion zu erhalten.\n";
+    for (const char* version : {"4.4", "5.0", "0.9", "abc", "43.1"}) {
+        SCOPED_TRACE(version);
+        FreshDatabase fresh;
+        SetVersionText(fresh, version);
+        const std::string bytes = ReadFileBytes(fresh.Path());
+        ExpectMessageBox(conflict, IDOK, MB_OK | MB_ICONWARNING);
+        ExpectMessageBox(kUpdateFailed, IDOK, MB_OK | MB_ICONERROR);
+        EXPECT_FALSE(OpenAndClose(fresh.Path()));
+        EXPECT_EQ(ReadFileBytes(fresh.Path()), bytes);
+        korvalin::test::VerifyMessageBoxesShown();
+    }
+}
+
+TEST(UpgradeDispatchTest, AnsweringNeinLeavesTheFileByteForByteAndFailsSilently)
+{
+    LegacyDatabase fixture(10, "1.0");
+    AddBaseRows(fixture, 10);
+    fixture.Close();
+    const std::string bytes = ReadFileBytes(fixture.Path());
+    ExpectQuestion(IDNO);
+    EXPECT_FALSE(OpenAndClose(fixture.Path()));
+    EXPECT_EQ(ReadFileBytes(fixture.Path()), bytes);
+}
+
+TEST(UpgradeDispatchTest, StoredVersionOneThreeRunsNoStepKeepsItsTextAndIsOfferedAgain)
+{
+    FreshDatabase fresh;
+    SetVersionText(fresh, "1.3");
+    ExpectQuestion(IDYES);
+    EXPECT_TRUE(OpenAndClose(fresh.Path()));
+    {
+        CTable_Version table(&fresh.Open());
+        table.Open();
+        EXPECT_EQ(table.VersNr, "1.3");
+        EXPECT_EQ(table.Datum.m_dt, 0.0);
+    }
+    fresh.Close();
+    ExpectQuestion(IDNO);
+    EXPECT_FALSE(OpenAndClose(fresh.Path()));
+}
+
+TEST(UpgradeDispatchTest, OnlyTheFirstVersionRowIsReadAndWritten)
+{
+    LegacyDatabase fixture(42, "4.2");
+    AddBaseRows(fixture, 42);
+    {
+        CTable_Version second(&fixture.Database());
+        second.Open();
+        second.AddNew();
+        second.VersNr = "abc";
+        second.Update();
+    }
+    ASSERT_TRUE(Upgrade(fixture));
+    CDaoDatabase database;
+    database.Open(fixture.Path().c_str(), TRUE);
+    const auto versions = ReadAll<CTable_Version>(database, [](CTable_Version& t) { return t.VersNr; });
+    EXPECT_EQ(versions, (std::vector<CString>{"4.3", "abc"}));
+}
+
+// A dialog whose status line fails at one step, as an engine error between two steps would.
+class FailingAtStep : public korvalin::IUpdateDialog {
+public:
+    explicit FailingAtStep(const char* status) : m_status(status) { korvalin::SetUpdateDialog(this); }
+    ~FailingAtStep() override { korvalin::SetUpdateDialog(nullptr); }
+    bool AskForUpdate() override { return true; }
+    void ShowStatus(const CString& text) override
+    {
+        m_shown.push_back(text.Str());
+        if (text == m_status)
+            AfxThrowDaoException(AFX_DAO_ERROR_DISK_FULL, "DAO.Database");
+    }
+    std::vector<std::string> m_shown;
+
+private:
+    const char* m_status;
+};
+
+TEST(UpgradeFailureTest, FailureInTheLastStepLeavesTheFileAsBeforeTheUpgrade)
+{
+    LegacyDatabase fixture(10, "1.0");
+    AddBaseRows(fixture, 10);
+    fixture.Close();
+    const std::string bytes = ReadFileBytes(fixture.Path());
+    FailingAtStep dialog("Update auf Version 4.3 vom 18.11.2026");
+    ExpectMessageBox(DaoErrorText([] { AfxThrowDaoException(AFX_DAO_ERROR_DISK_FULL, "DAO.Database"); }).c_str(),
+                     IDOK, MB_OK);
+    ExpectMessageBox(kUpdateFailed, IDOK, MB_OK | MB_ICONERROR);
+    EXPECT_FALSE(OpenAndClose(fixture.Path()));
+    EXPECT_EQ(ReadFileBytes(fixture.Path()), bytes);
+    ASSERT_FALSE(dialog.m_shown.empty());
+    EXPECT_EQ(dialog.m_shown.front(), "Update auf Version 1.2 vom 11.10.1999");
+    EXPECT_EQ(dialog.m_shown.size(), 29u);
+}
+
+TEST(UpgradeFailureTest, MissingRelationStopsTheStructurePassAndLeavesTheFileAsBefore)
+{
+    LegacyDatabase fixture(30, "3.0", false);
+    AddBaseRows(fixture, 30);
+    fixture.Close();
+    const std::string bytes = ReadFileBytes(fixture.Path());
+    LegacyDatabase scratch(30, "3.0", false);
+    ExpectQuestion(IDYES);
+    ExpectMessageBox(DaoErrorText([&] {
+                         scratch.Database().Execute("ALTER TABLE Bauleistung DROP CONSTRAINT DeckschichtBauleistung");
+                     }).c_str(),
+                     IDOK, MB_OK);
+    ExpectMessageBox(kUpdateFailed, IDOK, MB_OK | MB_ICONERROR);
+    EXPECT_FALSE(OpenAndClose(fixture.Path()));
+    EXPECT_EQ(ReadFileBytes(fixture.Path()), bytes);
+}
+
+TEST(UpgradeFailureTest, RefusedEarlyColumnEndsTheUpgradeAsFailed)
+{
+    // A 1.2 file whose TPD already has eigene_Def as text: 1.4 cannot add it.
+    LegacyDatabase fixture(12, "1.2");
+    AddBaseRows(fixture, 12);
+    CDaoTableDef tpd(&fixture.Database());
+    tpd.Open("TPD");
+    tpd.CreateField("eigene_Def", dbText, 10);
+    tpd.Close();
+    fixture.Close();
+    const std::string bytes = ReadFileBytes(fixture.Path());
+    LegacyDatabase scratch(12, "1.2");
+    CDaoTableDef twice(&scratch.Database());
+    twice.Open("TPD");
+    twice.CreateField("eigene_Def", dbText, 10);
+    ExpectQuestion(IDYES);
+    ExpectMessageBox(DaoErrorText([&] { twice.CreateField("eigene_Def", dbBoolean, 1); }).c_str(), IDOK, MB_OK);
+    ExpectMessageBox("Update fehlgeschlagen!", IDOK, MB_OK | MB_ICONWARNING);
+    ExpectMessageBox(kUpdateFailed, IDOK, MB_OK | MB_ICONERROR);
+    EXPECT_FALSE(OpenAndClose(fixture.Path()));
+    EXPECT_EQ(ReadFileBytes(fixture.Path()), bytes);
+}
 
 } // namespace
