@@ -451,7 +451,11 @@ void CDC::ConfigurePen(QPainter& painter) const
         painter.setPen(Qt::NoPen);
         return;
     }
-    int width = log.lopnWidth.x == 0 ? 0 : std::max(1, m_state.mapping.LengthToDeviceX(log.lopnWidth.x));
+    // Width 0, and dotted or dashed pens of one logical unit, are one device pixel.
+    const bool styled = log.lopnStyle == PS_DOT || log.lopnStyle == PS_DASH;
+    int width = log.lopnWidth.x == 0 || (styled && log.lopnWidth.x <= 1)
+                    ? 0
+                    : std::max(1, m_state.mapping.LengthToDeviceX(log.lopnWidth.x));
     QPen pen(ToQColor(log.lopnColor));
     pen.setWidth(width);
     if (width <= 1) {

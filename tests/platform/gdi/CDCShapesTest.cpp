@@ -96,6 +96,21 @@ TEST(CDCShapesTest, DottedPenLeavesGapsAlongTheLine)
     EXPECT_LT(inked, 70);
 }
 
+TEST(CDCShapesTest, DottedPenOfOneUnitIsOnePixelThickUnderLometric)
+{
+    QImage image = WhiteImage(300, 100, 600);
+    CDC dc(&image);
+    dc.SetMapMode(MM_LOMETRIC);
+    CPen pen(PS_DOT, 1, RGB(0, 0, 0));
+    dc.SelectObject(&pen);
+    dc.MoveTo(10, -20);
+    dc.LineTo(110, -20);
+    QRect ink = InkBounds(image);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_EQ(ink.height(), 1);
+    EXPECT_LT(CountPixels(image, qRgb(0, 0, 0)), ink.width());
+}
+
 TEST(CDCShapesTest, RectangleOutlinesWithThePenAndFillsWithTheBrush)
 {
     QImage image = WhiteImage(100, 100, 96);
