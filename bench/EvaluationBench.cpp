@@ -7,7 +7,7 @@
 #include "evaluation/CAbzugTabelle.h"
 #include "evaluation/CAusgleich.h"
 #include "evaluation/CAuswertung.h"
-#include "evaluation/GatewayDaten.h"
+#include "evaluation/CDbAuswertungDaten.h"
 
 #include "data/CAufmassblatt.h"
 #include "data/CDb.h"

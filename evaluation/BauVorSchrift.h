@@ -4,7 +4,7 @@
 // source of its own was given (Init with a source).
 #pragma once
 
-#include "evaluation/GatewayDaten.h"
+#include "evaluation/CDbAuswertungDaten.h"
 
 #include "data/CBauleistung.h"
 

@@ -2,7 +2,7 @@
 #include "evaluation/CAusgleich.h"
 
 #include "evaluation/IAuswertungDaten.h"
-#include "evaluation/GatewayDaten.h"
+#include "evaluation/CDbAuswertungDaten.h"
 
 #include "data/NumberText.h"
 

@@ -151,6 +151,43 @@ TEST_F(AuswertungTest, ObjectsAreListedBeforeTheFirstPointAtOrAfterTheirStart)
     EXPECT_EQ(auswertung.AnzahlMesspunkte, 2);
 }
 
+TEST_F(AuswertungTest, AtMostFiveObjectsAreListedBeforeOnePoint)
+{
+    for (int i = 0; i < 7; ++i) {
+        CBLObjekt o;
+        o.Name.Format("O%d", i + 1);
+        o.Station_Anfang = 0.01f;
+        o.Station_Ende = 0.02f;
+        daten.objekte.push_back(o);
+    }
+    daten.AddPunkt(1, 0.1f, 4.0f);
+    daten.AddPunkt(2, 0.2f, 4.0f);
+    Berechne();
+    ASSERT_EQ(auswertung.GetZeilenCount(), 9);
+    EXPECT_EQ(Row(4).Objekt, "O5");
+    EXPECT_FALSE(Row(5).IstObjektzeile);
+    EXPECT_EQ(Row(6).Objekt, "O6");
+    EXPECT_EQ(Row(6).LfdNr, "2");
+    EXPECT_EQ(Row(7).Objekt, "O7");
+    EXPECT_EQ(Row(8).LfdNr, "2");
+}
+
+TEST_F(AuswertungTest, DescendingStationsTakeTheStationTextFromTheRowAfter)
+{
+    bl().SetAbsteigend(true);
+    daten.AddPunkt(1, 0.5f, 4.0f);
+    daten.AddPunkt(2, 0.5f, 4.0f);
+    daten.AddPunkt(3, 0.3f, 4.0f);
+    Berechne();
+    ASSERT_EQ(Row(1).Station, "\"");
+    EXPECT_EQ(auswertung.GetStationText(1), "0 + 300");
+    EXPECT_EQ(auswertung.MinStationZeile, 1);
+    EXPECT_EQ(auswertung.MaxStationZeile, 0);
+    bl().SetAbsteigend(false);
+    Berechne();
+    EXPECT_EQ(auswertung.GetStationText(1), "0 + 500");
+}
+
 TEST_F(AuswertungTest, SecondPointAtTheSameStationShowsTheDittoMark)
 {
     daten.AddPunkt(1, 1.25f, 4.0f);

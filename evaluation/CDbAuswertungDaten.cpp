@@ -1,5 +1,5 @@
 // The evaluation's inputs read through the program's database gateway.
-#include "evaluation/GatewayDaten.h"
+#include "evaluation/CDbAuswertungDaten.h"
 
 #include "data/CDb.h"
 #include "data/DbAccess.h"

@@ -15,7 +15,7 @@ namespace {
 
 using korvalin::test::GatewayTest;
 
-class GatewayDatenTest : public GatewayTest, public IDbDocument {
+class CDbAuswertungDatenTest : public GatewayTest, public IDbDocument {
 protected:
     void SetUp() override
     {
@@ -63,7 +63,7 @@ protected:
     LONG m_sheet = -1;
 };
 
-TEST_F(GatewayDatenTest, EvaluatesTheCurrentWorkItemFromTheDatabase)
+TEST_F(CDbAuswertungDatenTest, EvaluatesTheCurrentWorkItemFromTheDatabase)
 {
     AddPoint(1.0f, 0.1f, 3.0f, 12.5f);
     AddPoint(2.0f, 0.3f, 4.0f, 10.0f);
@@ -86,7 +86,7 @@ TEST_F(GatewayDatenTest, EvaluatesTheCurrentWorkItemFromTheDatabase)
     EXPECT_EQ(auswertung.AbzugZeilen[0]->Teilflaeche[ABR_DS], "12.50");
 }
 
-TEST_F(GatewayDatenTest, BillingAreaGivesTheRangeText)
+TEST_F(CDbAuswertungDatenTest, BillingAreaGivesTheRangeText)
 {
     AddPoint(1.0f, 0.1f, 4.0f, 0.0f);
     CAbrBereich area;
@@ -103,7 +103,7 @@ TEST_F(GatewayDatenTest, BillingAreaGivesTheRangeText)
     EXPECT_EQ(auswertung.LaengeText, "100");
 }
 
-TEST(GatewayDatenNoDbTest, WithoutAGatewayTheEvaluationStaysEmpty)
+TEST(CDbAuswertungDatenNoDbTest, WithoutAGatewayTheEvaluationStaysEmpty)
 {
     CAuswertung auswertung;
     auswertung.Berechne();
