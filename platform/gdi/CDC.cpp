@@ -334,9 +334,9 @@ CSize CDC::GetTextExtent(const CString& text) const
     return CSize(m_state.mapping.LengthToLogicalX(width), m_state.mapping.LengthToLogicalY(font.CellHeight()));
 }
 
-CSize CDC::GetTextExtent(const char* text, int byteCount) const
+CSize CDC::GetTextExtent(const char* text, int count) const
 {
-    return GetTextExtent(CString(text, byteCount));
+    return GetTextExtent(CString(text).Left(count));
 }
 
 BOOL CDC::TextOut(int x, int y, const CString& text)
@@ -344,9 +344,9 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     return DrawText(x, y, 0, nullptr, text);
 }
 
-BOOL CDC::TextOut(int x, int y, const char* text, int byteCount)
+BOOL CDC::TextOut(int x, int y, const char* text, int count)
 {
-    return DrawText(x, y, 0, nullptr, CString(text, byteCount));
+    return DrawText(x, y, 0, nullptr, CString(text).Left(count));
 }
 
 BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, const int*)

@@ -100,10 +100,11 @@ public:
 
     // Text.
     BOOL TextOut(int x, int y, const CString& text);
-    BOOL TextOut(int x, int y, const char* text, int byteCount);
+    // count is in characters, as CString::GetLength counts them.
+    BOOL TextOut(int x, int y, const char* text, int count);
     BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, const int* dx = nullptr);
     CSize GetTextExtent(const CString& text) const;
-    CSize GetTextExtent(const char* text, int byteCount) const;
+    CSize GetTextExtent(const char* text, int count) const;
     CSize GetOutputTextExtent(const CString& text) const { return GetTextExtent(text); }
 
     // Lines and shapes.

@@ -1,5 +1,6 @@
 #include "print/CDib.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CRecordingDC.h"
 #include "tests/print/BmpBuilder.h"
 #include "tests/support/MessageBoxQueue.h"
 
@@ -235,6 +236,25 @@ TEST(CDibTest, DrawsUprightUnderLometricWithTheTopEdgeAndANegativeHeight)
     EXPECT_EQ(image.pixel(105, 115), Colour('W'));
     EXPECT_EQ(image.pixel(125, 115), Colour('Y'));
     EXPECT_EQ(image.pixel(105, 121), Colour('W'));
+}
+
+TEST(CDibTest, DrawsTheWholeBitmapNearestNeighbourWithItsPaletteInTheBackground)
+{
+    BmpSpec s = Rgb24();
+    s.bitCount = 8;
+    s.colours = Table(256);
+    s.pixels = {1, 2, 3, 0, 3, 2, 1, 0};
+    std::vector<BYTE> bytes = BuildBmp(s);
+    CDib dib;
+    ASSERT_TRUE(dib.ReadBytes(bytes.data(), bytes.size()));
+    CRecordingDC dc;
+    dc.SetMapMode(MM_LOMETRIC);
+    ASSERT_TRUE(dib.Draw(&dc, 100, -200, 300, -200));
+    EXPECT_EQ(dc.GetStretchBltMode(), COLORONCOLOR);
+    EXPECT_EQ(dc.RealizePalette(), 256u);
+    ASSERT_EQ(dc.Bitmaps().size(), 1u);
+    EXPECT_EQ(dc.Bitmaps()[0].dest, CRect(100, -200, 400, -400));
+    EXPECT_EQ(dc.Bitmaps()[0].source, CSize(3, 2));
 }
 
 TEST(CDibTest, EmptyDibDrawsNothing)

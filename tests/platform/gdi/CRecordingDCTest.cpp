@@ -39,6 +39,15 @@ TEST(CRecordingDCTest, RecordsTextsWithLogicalPositionAlignmentAndFont)
     EXPECT_EQ(dc.FindText("Seite 2"), nullptr);
 }
 
+TEST(CRecordingDCTest, TextCountsAreCharactersNotBytes)
+{
+    CRecordingDC dc;
+    dc.TextOut(0, 0, "Länge Ø", 5);
+    ASSERT_EQ(dc.Texts().size(), 1u);
+    EXPECT_STREQ(dc.Texts()[0].text, "Länge");
+    EXPECT_EQ(dc.GetTextExtent("Länge Ø", 5), dc.GetTextExtent("Länge"));
+}
+
 TEST(CRecordingDCTest, RecordsClippedTextWithItsRectangle)
 {
     CRecordingDC dc;
