@@ -125,6 +125,7 @@ public:
     bool GetOrt(COrt& record);
     // The name of the defaults' evaluation place; empty when it cannot be read.
     CString GetOrtText();
+    void GetOrtText(CString& text) { text = GetOrtText(); }
     int FindOrAddAG(CAG& record);
     int FindOrAddAN(CAN& record);
     int FindOrAddGegenpol(CGegenpol& record);

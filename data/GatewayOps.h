@@ -13,6 +13,7 @@
 #include "platform/dao/CDaoRecordset.h"
 #include "platform/dao/COleVariant.h"
 
+#include <limits>
 #include <memory>
 
 namespace korvalin::gateway {
@@ -116,7 +117,8 @@ int FindWalk(Table& table, int& unused, GetId getId, Matches matches)
 
 // The id rule of the inserts that choose their id: 0 in an empty table
 // whatever id held; otherwise -1 becomes the highest id + 1 (the table's
-// last row in key order) and any other id stays. Leaves the table on its
+// last row in key order) and any other id stays; a highest id at the top
+// of the id's range throws the DAO overflow error. Leaves the table on its
 // last row when it is not empty.
 template <typename Table, typename GetId, typename IdType>
 void ApplyIdRule(Table& table, IdType& id, GetId getId)
@@ -126,8 +128,13 @@ void ApplyIdRule(Table& table, IdType& id, GetId getId)
         return;
     }
     table.MoveLast();
-    if (id == -1)
-        id = IdType(getId(table) + 1);
+    if (id != -1)
+        return;
+    // A full id range fails like a value too large for its column.
+    const auto highest = getId(table);
+    if (highest >= std::numeric_limits<IdType>::max())
+        AfxThrowDaoException(AFX_DAO_ERROR_NUMERIC_OVERFLOW, "DAO.Recordset");
+    id = IdType(highest + 1);
 }
 
 // The insert of the tables whose ids the gateway chooses: the id rule on id

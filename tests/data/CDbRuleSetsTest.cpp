@@ -10,6 +10,7 @@
 #include "data/ZTVA_Data.h"
 #include "data/ZTVT_Data.h"
 #include "tests/data/GatewayFixture.h"
+#include "tests/support/MessageBoxQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@
 namespace {
 
 using korvalin::test::CountRows;
+using korvalin::test::DaoErrorBox;
 using korvalin::test::EmptyTable;
+using korvalin::test::ExpectMessageBox;
 using korvalin::test::GatewayTest;
 
 // An insert of one rule-set table with the id it is given; returns the id
@@ -70,6 +73,22 @@ TEST_F(GatewayTest, RuleSetInsertsChooseTheirIds)
             EXPECT_TRUE(m_db.m_bModified);
         }
     }
+}
+
+TEST_F(GatewayTest, InsertAfterTheHighestPossibleIdFailsInsteadOfWrapping)
+{
+    CTPD top;
+    top.TPD_ID = 32767;
+    top.Vorschrift = "oben";
+    ASSERT_TRUE(m_db.AddTPD(top));
+    CTPD next;
+    next.TPD_ID = -1;
+    ExpectMessageBox(DaoErrorBox(AFX_DAO_ERROR_NUMERIC_OVERFLOW).c_str(), IDOK);
+    m_db.m_bModified = false;
+    EXPECT_FALSE(m_db.AddTPD(next));
+    EXPECT_FALSE(m_db.m_bModified);
+    // The smallest unused id is still there for a find-or-add.
+    EXPECT_GE(m_db.FindOrAddTPD(next), 0);
 }
 
 TEST_F(GatewayTest, TpdInsertIntoBuiltInTableGetsTheNextId)
