@@ -91,7 +91,11 @@ std::vector<std::string> SplitAtTabs(const CString& text)
 TEST_F(KorvalinRcTest, EveryDialogHasUniqueControlIdsInsideItsBoundsAndTheProgramFont)
 {
     const int dialogs[] = {IDD_ABOUTBOX, IDD_UPDATE, IDD_VIEW_AUSWAHL, IDD_AUSGLEICH, IDD_AUSWERTUNG_ORT,
-                           IDD_ABZUG1, IDD_ABZUG2, IDD_ABZUG3, IDD_ABZUG4};
+                           IDD_ABZUG1, IDD_ABZUG2, IDD_ABZUG3, IDD_ABZUG4, IDD_DB_AG, IDD_DB_AN, IDD_DB_GEGENPOL,
+                           IDD_DB_GERAETETYP, IDD_DB_LZA, IDD_DB_TPD, IDD_DB_ZTVT, IDD_DB_ZTVA, IDD_DB_QSNR,
+                           IDD_DB_MESSMETHODE, IDD_DB_ORT, IDD_BAUMASSNAHME, IDD_BL_OBJEKT, IDD_STANDARD,
+                           IDD_BEMERKUNGEN, IDD_ABRBEREICHE, IDD_ABRBEREICH_BEARBEITEN, IDD_BAULEISTUNG,
+                           IDD_BL_WEITERE};
     for (int id : dialogs)
         EXPECT_EQ(s_script.dialogs.count(id), 1u) << "dialog " << id;
     for (const auto& [id, dialog] : s_script.dialogs) {
@@ -173,6 +177,46 @@ TEST_F(KorvalinRcTest, ControlsCarryTheirIdsTextsAndStyles)
         {IDD_ABZUG4, IDC_A4_SUMME, ControlClass::Edit, "", ES_READONLY},
         {IDD_ABZUG4, IDOK, ControlClass::Button, "Beenden", BS_DEFPUSHBUTTON},
         {IDD_ABZUG4, IDC_A4_DRUCKVORSCHAU, ControlClass::Button, "Druckvorschau", 0},
+        {IDD_DB_AG, IDC_DB_AG3, ControlClass::Edit, "", 0},
+        {IDD_DB_AG, IDC_DB_VERWENDUNG1, ControlClass::Static, ".", 0},
+        {IDD_DB_AN, IDC_DB_ERSTER, ControlClass::Button, "|<", BS_ICON},
+        {IDD_DB_AN, IDC_DB_LOESCHEN, ControlClass::Button, "Löschen", 0},
+        {IDD_DB_GEGENPOL, IDC_DB_GEGENPOL, ControlClass::Edit, "", 0},
+        {IDD_DB_GERAETETYP, IDC_DB_INFO, ControlClass::Edit, "", ES_MULTILINE},
+        {IDD_DB_LZA, IDC_DB_LZA, ControlClass::Edit, "", 0},
+        {IDD_DB_ZTVT, IDC_DB_ZTVT_AD_ATS, ControlClass::Edit, "", 0},
+        {IDD_DB_ZTVA, IDC_DB_NEU, ControlClass::Button, "Neue &Kopie erstellen", 0},
+        {IDD_DB_ZTVA, IDC_ZTVA_2026, ControlClass::Button, "Auswert. nach ZTV A-Stb 25", BS_AUTOCHECKBOX},
+        {IDD_DB_ZTVA, IDC_ZTVA_KOPF_C7B, ControlClass::Static, "+Binderschicht", 0},
+        {IDD_DB_ZTVA, IDC_ZTVA_ME_LABEL, ControlClass::Static, "Obersten Schicht bis zu", 0},
+        {IDD_DB_ZTVA, IDC_ZTVA_AD_GR_DEBIATS, ControlClass::Edit, "", ES_READONLY},
+        {IDD_DB_ZTVA, IDC_ZTVA_ED_TS, ControlClass::Edit, "", WS_DISABLED},
+        {IDD_DB_ZTVA, IDC_ZTVA_ZTVT, ControlClass::ComboBox, "", CBS_DROPDOWNLIST | CBS_SORT},
+        {IDD_DB_QSNR, IDC_DB_QSNR, ControlClass::Edit, "", 0},
+        {IDD_DB_MESSMETHODE, IDC_DB_MESSMETHODE, ControlClass::Edit, "", 0},
+        {IDD_DB_ORT, IDC_DB_ORT, ControlClass::Edit, "", 0},
+        {IDD_DB_TPD, IDC_DB_TPD_FASSUNG, ControlClass::Edit, "", 0},
+        {IDD_BAULEISTUNG, IDC_BL_BM_NAME, ControlClass::Edit, "", ES_READONLY},
+        {IDD_BAULEISTUNG, IDC_BL_LZA_TYP, ControlClass::ComboBox, "", CBS_DROPDOWNLIST},
+        {IDD_BAULEISTUNG, IDC_BL_ZTVT, ControlClass::ComboBox, "", CBS_SORT | WS_DISABLED},
+        {IDD_BAULEISTUNG, IDC_BL_PROFILNR, ControlClass::Button, "Profilnummern", BS_AUTORADIOBUTTON},
+        {IDD_BAULEISTUNG, IDC_BL_RAUTIEFE_OK, ControlClass::Button, "Rautiefe:", BS_AUTOCHECKBOX},
+        {IDD_BAULEISTUNG, IDC_BL_OBJEKTE, ControlClass::ListView, "", LVS_REPORT},
+        {IDD_BAULEISTUNG, IDC_BL_WEITERE, ControlClass::Button, "weitere Einstellungen...", 0},
+        {IDD_BAULEISTUNG, IDC_BL_IMPORT_MIT, ControlClass::Button, "Import MIT Daten", 0},
+        {IDD_BL_OBJEKT, IDC_OBJ_JA, ControlClass::Button, "ja", BS_AUTORADIOBUTTON | WS_GROUP},
+        {IDD_BL_WEITERE, IDC_WE_BK32, ControlClass::Button, "Bk 3,2", BS_AUTOCHECKBOX},
+        {IDD_BL_WEITERE, IDC_WE_NAME_TS2, ControlClass::Static, "TS2", 0},
+        {IDD_BL_WEITERE, IDC_WE_BAULOS_GROSS, ControlClass::Button, ">   6000 m²", BS_AUTORADIOBUTTON},
+        {IDD_BAUMASSNAHME, IDC_BM_NAME, ControlClass::Edit, "", 0},
+        {IDD_BAUMASSNAHME, IDC_BM_AG3, ControlClass::Edit, "", ES_READONLY},
+        {IDD_ABRBEREICHE, IDC_AB_BEREICH_LOESCHEN, ControlClass::Button, "Bereich löschen", 0},
+        {IDD_ABRBEREICH_BEARBEITEN, IDC_ABB_LFDNR_BIS, ControlClass::ComboBox, "", CBS_DROPDOWNLIST},
+        {IDD_BEMERKUNGEN, IDC_BEM_MESSPUNKT, ControlClass::ComboBox, "", CBS_DROPDOWNLIST},
+        {IDD_STANDARD, IDC_STD_NUR1SCHICHT, ControlClass::Button, "der unmittelbar darüberliegenden",
+         BS_AUTORADIOBUTTON},
+        {IDD_STANDARD, IDC_STD_AUFM_AGAN, ControlClass::Button, "AG/AN", BS_AUTOCHECKBOX},
+        {IDD_STANDARD, IDC_STD_DB_ORT, ControlClass::Edit, "", ES_READONLY},
     };
     for (const ControlCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "dialog " << c.dialog << " control " << c.id);
@@ -201,6 +245,12 @@ TEST_F(KorvalinRcTest, DialogHeadersGiveCaptionsSizesAndKinds)
         {IDD_ABZUG2, "Abzugsberechnung - Gesamtflächen (Mittelwerte)", 0, 0, WS_CAPTION},
         {IDD_ABZUG3, "Abzugsberechnung - zugehörige Teilflächen (Einzelwerte)", 0, 0, WS_CAPTION},
         {IDD_ABZUG4, "Abzugsberechnung - Ergebnis", 0, 0, WS_CAPTION},
+        {IDD_DB_ZTVA, "ZTV-Asphalt und ZTV LW 16 (Richtlinie für den Bau Ländlicher Wege)", 0, 0, WS_CAPTION},
+        {IDD_DB_ORT, "Ortsbezeichnungen für Aufmaßblätter bearbeiten", 0, 0, WS_CAPTION},
+        {IDD_ABRBEREICHE, "Korvalin - Abrechnungs-Bereiche", 0, 0, WS_CAPTION},
+        {IDD_BEMERKUNGEN, "Bemerkungen eingeben", 0, 0, WS_CAPTION},
+        {IDD_STANDARD, "Standardwerte vorgeben", 0, 0, WS_CAPTION},
+        {IDD_BL_WEITERE, "Weitere Einstellungen der Bauleistung", 0, 0, WS_CAPTION},
     };
     for (const HeaderCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -217,6 +267,16 @@ TEST_F(KorvalinRcTest, DialogHeadersGiveCaptionsSizesAndKinds)
     const ControlTemplate* ok = Dialog(IDD_ABOUTBOX).FindControl(IDOK);
     EXPECT_EQ(ok->x, 250);
     EXPECT_EQ(ok->y, 106);
+}
+
+TEST_F(KorvalinRcTest, ComboItemsComeFromTheScriptInTheirOrder)
+{
+    const std::vector<CString> arrangement = {"Normal", "Ein Messwert pro Station", "Lage zur Achse auf und ab"};
+    EXPECT_EQ(Dialog(IDD_BAULEISTUNG).initialItems.at(IDC_BL_LZA_TYP), arrangement);
+    const std::vector<CString> variants = {"keine", "Schleswig-Holstein: Deckschicht maximal 4,8 cm",
+                                           "Sachsen-Anhalt: Spezielle Behandlung der Einbau und Schichtdicke",
+                                           "Autobahn GmbH: Spezielle Behandlung der Einbau und Schichtdicke"};
+    EXPECT_EQ(Dialog(IDD_STANDARD).initialItems.at(IDC_STD_SPAUSWERTUNG), variants);
 }
 
 TEST_F(KorvalinRcTest, SelectionFormListsItsControlsInTabOrder)
