@@ -5,6 +5,7 @@
 namespace {
 
 IMessageBoxService* g_service = nullptr;
+UINT g_serial = 0;
 
 struct ButtonRow {
     UINT type;
@@ -26,6 +27,8 @@ void AfxSetMessageBoxService(IMessageBoxService* service) { g_service = service;
 
 IMessageBoxService* AfxGetMessageBoxService() { return g_service; }
 
+UINT AfxMessageBoxSerial() { return g_serial; }
+
 const MessageBoxButtons& AfxMessageBoxButtons(UINT type)
 {
     for (const ButtonRow& row : kButtonRows) {
@@ -37,6 +40,7 @@ const MessageBoxButtons& AfxMessageBoxButtons(UINT type)
 
 int AfxShowMessageBox(const char* text, const char* caption, UINT type)
 {
+    ++g_serial;
     CString shownText(text);
     CString shownCaption(caption && *caption ? caption : kDefaultCaption);
     if (g_service)

@@ -52,6 +52,9 @@ IMessageBoxService* AfxGetMessageBoxService();
 
 // caption nullptr or empty gives "Korvalin".
 int AfxShowMessageBox(const char* text, const char* caption, UINT type);
+// Counts the boxes shown so far; the windows layer tells by it whether a
+// focus change opened a box (which then swallows the click that caused it).
+UINT AfxMessageBoxSerial();
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 // The text of string resource stringId.
 int AfxMessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = UINT(-1));

@@ -1,0 +1,142 @@
+#include "platform/ui/WinApi.h"
+
+#include "platform/ui/CWnd.h"
+#include "platform/ui/NativeWindow.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    NativeWindow* window = NativeWindow::FromHandle(hwnd);
+    if (!window)
+        return 0;
+    if (CWnd* wnd = window->Attached())
+        return wnd->WindowProc(msg, wParam, lParam);
+    return window->Message(msg, wParam, lParam);
+}
+
+BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (!NativeWindow::FromHandle(hwnd))
+        return FALSE;
+    QTimer::singleShot(0, qApp, [hwnd, msg, wParam, lParam] {
+        if (NativeWindow::FromHandle(hwnd))
+            SendMessageA(hwnd, msg, wParam, lParam);
+    });
+    return TRUE;
+}
+
+BOOL IsWindow(HWND hwnd) { return NativeWindow::FromHandle(hwnd) != nullptr; }
+
+HWND GetDlgItem(HWND dialog, int id)
+{
+    NativeWindow* window = NativeWindow::FromHandle(dialog);
+    NativeWindow* child = window ? window->FindChild(id) : nullptr;
+    return child ? child->Handle() : nullptr;
+}
+
+int GetDlgCtrlID(HWND hwnd)
+{
+    NativeWindow* window = NativeWindow::FromHandle(hwnd);
+    return window ? window->Id() : 0;
+}
+
+HWND GetParent(HWND hwnd)
+{
+    NativeWindow* window = NativeWindow::FromHandle(hwnd);
+    return window && window->Parent() ? window->Parent()->Handle() : nullptr;
+}
+
+HWND GetFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) {
+        // The window is not active (yet): its pending focus child counts.
+        if (QWidget* modal = QApplication::activeModalWidget())
+            focus = modal->focusWidget();
+    }
+    NativeWindow* window = NativeWindow::FromWidget(focus);
+    return window ? window->Handle() : nullptr;
+}
+
+HWND SetFocus(HWND hwnd)
+{
+    HWND previous = GetFocus();
+    NativeWindow* window = NativeWindow::FromHandle(hwnd);
+    if (window && window->Widget() && window->IsEnabled())
+        window->Widget()->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
+BOOL EnableWindow(HWND hwnd, BOOL enable)
+{
+    NativeWindow* window = NativeWindow::FromHandle(hwnd);
+    if (!window)
+        return FALSE;
+    BOOL wasDisabled = !window->IsEnabled();
+    // Only the low byte of the flag counts: 256 disables.
+    window->Enable((enable & 0xFF) != 0);
+    return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND hwnd)
+{
+    NativeWindow* window = NativeWindow::FromHandle(hwnd);
+    return window && window->IsEnabled();
+}
+
+BOOL IsWindowVisible(HWND hwnd)
+{
+    NativeWindow* window = NativeWindow::FromHandle(hwnd);
+    return window && window->IsVisible();
+}
+
+BOOL ShowWindow(HWND hwnd, int cmd)
+{
+    NativeWindow* window = NativeWindow::FromHandle(hwnd);
+    if (!window)
+        return FALSE;
+    BOOL wasVisible = (window->Style() & WS_VISIBLE) != 0;
+    window->Show(cmd);
+    return wasVisible;
+}
+
+LONG GetWindowLongA(HWND hwnd, int index)
+{
+    NativeWindow* window = NativeWindow::FromHandle(hwnd);
+    if (!window)
+        return 0;
+    switch (index) {
+    case GWL_STYLE: return LONG(window->Style());
+    case GWL_EXSTYLE: return LONG(window->ExStyle());
+    case GWL_ID: return window->Id();
+    default: return 0;
+    }
+}
+
+int GetWindowTextLengthA(HWND hwnd) { return int(SendMessageA(hwnd, WM_GETTEXTLENGTH)); }
+
+int GetWindowTextA(HWND hwnd, char* buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return 0;
+    buffer[0] = '\0';
+    return int(SendMessageA(hwnd, WM_GETTEXT, WPARAM(size), LPARAM(buffer)));
+}
+
+BOOL SetWindowTextA(HWND hwnd, const char* text)
+{
+    return BOOL(SendMessageA(hwnd, WM_SETTEXT, 0, LPARAM(text ? text : "")));
+}
+
+SHORT GetKeyState(int virtualKey)
+{
+    Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers() | AfxKeyModifiers();
+    bool down = (virtualKey == VK_CONTROL && (modifiers & Qt::ControlModifier)) ||
+                (virtualKey == VK_SHIFT && (modifiers & Qt::ShiftModifier)) ||
+                (virtualKey == VK_MENU && (modifiers & Qt::AltModifier));
+    return down ? SHORT(-128) : SHORT(0);
+}

@@ -1,0 +1,294 @@
+#include "platform/ui/CDialog.h"
+
+#include "platform/ui/CButton.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/CScrollBar.h"
+#include "tests/platform/ui/TestDialog.h"
+#include "tests/support/MessageBoxQueue.h"
+
+#include <QAbstractSlider>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace korvalin::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+bool Contains(const Log& log, const std::string& entry) { return std::find(log.begin(), log.end(), entry) != log.end(); }
+
+class CDialogTest : public DialogTestBase {};
+
+struct EndCase {
+    const char* name;
+    std::function<void(DialogScript&)> act;
+    INT_PTR result;
+};
+
+TEST_F(CDialogTest, DoModalReturnsWhatEndedTheDialog)
+{
+    const EndCase cases[] = {
+        {"OK button", [](DialogScript& ui) { ui.Click(IDOK); }, IDOK},
+        {"Cancel button", [](DialogScript& ui) { ui.Click(IDCANCEL); }, IDCANCEL},
+        {"Escape", [](DialogScript& ui) { ui.Key(VK_ESCAPE); }, IDCANCEL},
+        {"Enter in an edit", [](DialogScript& ui) { ui.ClickInto(IDC_COUNT); ui.Key(VK_RETURN); }, IDOK},
+        {"close box", [](DialogScript& ui) { ui.Dialog()->GetQWidget()->close(); }, IDCANCEL},
+        {"EndDialog(42)", [](DialogScript& ui) { ui.Dialog()->EndDialog(42); }, 42},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDialog dialog;
+        DialogDriver::Expect(IDD_TEST, c.act);
+        EXPECT_EQ(dialog.DoModal(), c.result);
+        EXPECT_EQ(dialog.m_hWnd, nullptr);
+    }
+}
+
+TEST_F(CDialogTest, DialogIsShownOnlyAfterOnInitDialogAndNeverWhenEndedThere)
+{
+    TestDialog shown;
+    bool visibleInInit = true;
+    shown.onInit = [&](TestDialog& d) { visibleInInit = d.IsWindowVisible(); };
+    DialogDriver::Expect(IDD_TEST, [](DialogScript& ui) {
+        EXPECT_TRUE(ui.Dialog()->IsWindowVisible());
+        ui.Click(IDCANCEL);
+    });
+    EXPECT_EQ(shown.DoModal(), IDCANCEL);
+    EXPECT_FALSE(visibleInInit);
+
+    // No script is queued: a dialog ended in OnInitDialog never reaches the driver.
+    TestDialog ended;
+    ended.onInit = [](TestDialog& d) { d.EndDialog(7); };
+    EXPECT_EQ(ended.DoModal(), 7);
+}
+
+TEST_F(CDialogTest, MissingTemplateGivesMinusOne)
+{
+    CDialog dialog(IDD_MISSING);
+    EXPECT_EQ(dialog.DoModal(), -1);
+}
+
+TEST_F(CDialogTest, EnterClicksTheFocusedPushButtonElseTheDefaultButton)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [](DialogScript& ui) {
+        ui.ClickInto(IDC_NAME);
+        ui.Key(VK_TAB);
+        EXPECT_EQ(ui.FocusId(), IDC_COUNT);
+        ui.Click(IDC_CHECK);
+        ui.Key(VK_RETURN);
+        EXPECT_TRUE(ui.IsOpen());
+        ui.ClickInto(IDC_NAME);
+        ui.Key(VK_RETURN);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(std::count(dialog.log.begin(), dialog.log.end(), "clicked check"), 2);
+}
+
+TEST_F(CDialogTest, EnterWithTheDefaultButtonDisabledDoesNothing)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [](DialogScript& ui) {
+        // Only the low byte of the flag counts: 256 disables.
+        ui.Dialog()->GetDlgItem(IDOK)->EnableWindow(256);
+        EXPECT_FALSE(ui.Dialog()->GetDlgItem(IDOK)->IsWindowEnabled());
+        ui.ClickInto(IDC_NAME);
+        ui.Key(VK_RETURN);
+        EXPECT_TRUE(ui.IsOpen());
+        ui.Click(IDOK);
+        EXPECT_TRUE(ui.IsOpen());
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_FALSE(Contains(dialog.log, "ok"));
+}
+
+TEST_F(CDialogTest, EscapeCancelsEvenWithoutCancelButton)
+{
+    CDialog dialog(IDD_SECOND);
+    DialogDriver::Expect(IDD_SECOND, [](DialogScript& ui) { ui.Key(VK_ESCAPE); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(CDialogTest, ClickMovesTheFocusFirstSoKillFocusPrecedesTheClick)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [](DialogScript& ui) {
+        ui.ClickInto(IDC_NAME);
+        ui.Click(IDC_CHECK);
+    });
+    dialog.onCheck = [](TestDialog& d) { d.EndDialog(IDOK); };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.log, (Log{"killfocus name", "clicked check"}));
+}
+
+TEST_F(CDialogTest, EnterInAnEditRunsOnOkWithoutKillFocus)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [](DialogScript& ui) {
+        ui.ClickInto(IDC_NAME);
+        ui.Key(VK_RETURN);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    // Nor does hiding the ended dialog send one.
+    EXPECT_EQ(dialog.log, (Log{"ok"}));
+}
+
+TEST_F(CDialogTest, MessageBoxFromKillFocusSwallowsTheClick)
+{
+    TestDialog dialog;
+    dialog.onNameKillFocus = [](TestDialog&) { AfxMessageBox("Bitte einen Namen eingeben.", MB_ICONWARNING); };
+    ExpectMessageBox("Bitte einen Namen eingeben.", IDOK);
+    DialogDriver::Expect(IDD_TEST, [](DialogScript& ui) {
+        ui.ClickInto(IDC_NAME);
+        ui.Click(IDC_CHECK);
+        ui.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_FALSE(Contains(dialog.log, "clicked check"));
+}
+
+TEST_F(CDialogTest, ProgrammaticChangesSendOnlyWhatWindowsSends)
+{
+    TestDialog dialog;
+    Log during;
+    DialogDriver::Expect(IDD_TEST, [&](DialogScript& ui) {
+        CDialog* d = ui.Dialog();
+        ui.ClickInto(IDC_NAME);
+        dialog.log.clear();
+        d->SetDlgItemText(IDC_NAME, "Neu");             // single-line: EN_CHANGE only
+        d->SetDlgItemText(IDC_NOTE, "Zeile 1\r\nZeile 2"); // multi-line: nothing
+        static_cast<CButton*>(d->GetDlgItem(IDC_CHECKED))->SetCheck(BST_CHECKED);
+        d->CheckRadioButton(IDC_LEFT, IDC_RIGHT, IDC_RIGHT);
+        dialog.m_kindCombo.SetCurSel(2);
+        during = dialog.log;
+        EXPECT_EQ(ui.Text(IDC_NOTE), "Zeile 1\r\nZeile 2");
+        EXPECT_EQ(ui.FocusId(), IDC_NAME);
+        ui.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(during, (Log{"change name"}));
+}
+
+TEST_F(CDialogTest, UserActionsSendTheirNotifications)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [&](DialogScript& ui) {
+        dialog.log.clear();
+        ui.Enter(IDC_NOTE, "a\nb");
+        ui.Click(IDC_CHECKED);
+        ui.Choose(IDC_KIND, 0);
+        EXPECT_EQ(ui.Text(IDC_NOTE), "a\r\nb");
+        EXPECT_EQ(ui.Dialog()->IsDlgButtonChecked(IDC_CHECKED), UINT(BST_CHECKED));
+        ui.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(Contains(dialog.log, "change note"));
+    EXPECT_TRUE(Contains(dialog.log, "clicked checked"));
+    EXPECT_TRUE(Contains(dialog.log, "selchange kind"));
+}
+
+TEST_F(CDialogTest, PostedButtonCommandRunsTheClickHandlerAfterTheCurrentOne)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [&](DialogScript& ui) {
+        dialog.log.clear();
+        ui.Dialog()->PostMessage(WM_COMMAND, IDC_CHECK, 0);
+        dialog.log.push_back("posted");
+        ui.Key(VK_SHIFT); // lets the event loop run
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.log, (Log{"posted", "clicked check", "cancel"}));
+}
+
+TEST_F(CDialogTest, TabWalksEnabledTabStopsInTemplateOrder)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [](DialogScript& ui) {
+        EXPECT_EQ(ui.FocusId(), IDC_NAME); // OnInitDialog returned TRUE: the first tab stop
+        ui.Dialog()->GetDlgItem(IDC_COUNT)->EnableWindow(FALSE);
+        ui.Key(VK_TAB);
+        EXPECT_EQ(ui.FocusId(), IDC_VALUE);
+        ui.Key(VK_TAB);
+        ui.Key(VK_TAB);
+        EXPECT_EQ(ui.FocusId(), IDC_SHORT);
+        ui.Key(VK_TAB); // the read-only edit has no tab stop
+        EXPECT_EQ(ui.FocusId(), IDC_CHECKED);
+        ui.Key(VK_TAB, DialogScript::Shift);
+        EXPECT_EQ(ui.FocusId(), IDC_SHORT);
+        ui.Dialog()->GetDlgItem(IDC_READONLY)->ModifyStyle(0, WS_TABSTOP);
+        ui.Key(VK_TAB);
+        EXPECT_EQ(ui.FocusId(), IDC_READONLY);
+        ui.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(CDialogTest, AutoRadioButtonClearsItsGroupAndArrowsMoveWithin)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [](DialogScript& ui) {
+        CDialog* d = ui.Dialog();
+        EXPECT_EQ(d->GetCheckedRadioButton(IDC_LEFT, IDC_RIGHT), IDC_MIDDLE);
+        ui.Click(IDC_RIGHT);
+        EXPECT_EQ(d->GetCheckedRadioButton(IDC_LEFT, IDC_RIGHT), IDC_RIGHT);
+        ui.Key(VK_DOWN); // wraps to the first of the group
+        EXPECT_EQ(ui.FocusId(), IDC_LEFT);
+        EXPECT_EQ(d->GetCheckedRadioButton(IDC_LEFT, IDC_RIGHT), IDC_LEFT);
+        ui.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_side, 0);
+}
+
+TEST_F(CDialogTest, ModalDialogsNest)
+{
+    TestDialog outer;
+    INT_PTR inner = 0;
+    outer.onCheck = [&](TestDialog& d) {
+        CDialog second(IDD_SECOND);
+        inner = second.DoModal();
+        EXPECT_EQ(CDialog::GetActiveModal(), &d);
+    };
+    DialogDriver::Expect(IDD_TEST, [](DialogScript& ui) {
+        ui.Click(IDC_CHECK);
+        ui.Click(IDOK);
+    });
+    DialogDriver::Expect(IDD_SECOND, [](DialogScript& ui) {
+        EXPECT_EQ(ui.Dialog()->GetParent(), nullptr);
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(inner, IDCANCEL);
+}
+
+TEST_F(CDialogTest, ScrollBarReportsTheActionButDoesNotMoveItself)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [&](DialogScript& ui) {
+        auto* bar = static_cast<CScrollBar*>(ui.Dialog()->GetDlgItem(IDC_SCROLL));
+        bar->SetScrollRange(0, 20, TRUE);
+        SCROLLINFO info{sizeof(SCROLLINFO), SIF_PAGE, 0, 0, 5, 0, 0};
+        bar->SetScrollInfo(&info);
+        bar->SetScrollPos(30);
+        EXPECT_EQ(bar->GetScrollPos(), 16); // 0 .. max - page + 1
+        bar->SetScrollPos(4);
+        dialog.log.clear();
+        auto* slider = static_cast<QAbstractSlider*>(bar->GetQWidget());
+        slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(bar->GetScrollPos(), 4);
+        EXPECT_EQ(slider->value(), 4);
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.log.size(), 3u);
+    EXPECT_EQ(dialog.log[0], "vscroll 1 0"); // SB_LINEDOWN
+    EXPECT_EQ(dialog.log[1], "vscroll 8 0"); // SB_ENDSCROLL
+}
+
+} // namespace
+} // namespace korvalin::test

@@ -1,0 +1,15 @@
+#include "tests/platform/ui/TestDialog.h"
+
+namespace korvalin::test {
+
+BEGIN_MESSAGE_MAP(TestDialog, CDialog)
+    ON_EN_KILLFOCUS(IDC_NAME, &TestDialog::OnKillFocusName)
+    ON_EN_CHANGE(IDC_NAME, &TestDialog::OnChangeName)
+    ON_EN_CHANGE(IDC_NOTE, &TestDialog::OnChangeNote)
+    ON_BN_CLICKED(IDC_CHECK, &TestDialog::OnCheck)
+    ON_BN_CLICKED(IDC_CHECKED, &TestDialog::OnChecked)
+    ON_CBN_SELCHANGE(IDC_KIND, &TestDialog::OnSelchangeKind)
+    ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+} // namespace korvalin::test
