@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,40 @@ TEST(CDCTextTest, ExtentIsInLogicalUnitsOfTheMappingMode)
     const CSize himetric = dc.GetTextExtent("Auswertung");
     // A tenth of the size in units ten times finer.
     EXPECT_NEAR(himetric.cx, lometric.cx, lometric.cx / 50);
+}
+
+// A preview page: drawn on a screen-resolution image through a painter scaled
+// from printer pixels, with the DC told the printer's resolution, it measures
+// as the printer does and places text at the same millimetres.
+TEST(CDCTextTest, PreviewAtPrinterResolutionMeasuresAsThePrinter)
+{
+    CFont font;
+    font.CreateFont(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, FF_SWISS, "Arial");
+    CDC printer;
+    printer.SetDeviceCaps(600, 600, 4760, 6779);
+    printer.SetMapMode(MM_LOMETRIC);
+    printer.SelectObject(&font);
+
+    QImage page = WhiteImage(794, 1123, 96);
+    QPainter painter(&page);
+    painter.scale(96.0 / 600, 96.0 / 600);
+    CDC preview(&painter);
+    preview.m_bPrinting = TRUE;
+    preview.SetDeviceCaps(600, 600, 4760, 6779);
+    preview.SetMapMode(MM_LOMETRIC);
+    preview.SelectObject(&font);
+    preview.SetBkMode(TRANSPARENT);
+
+    EXPECT_TRUE(preview.IsPrinting());
+    EXPECT_EQ(preview.GetDeviceCaps(LOGPIXELSY), 600);
+    EXPECT_EQ(preview.GetTextExtent("Prüfbericht 12,5"), printer.GetTextExtent("Prüfbericht 12,5"));
+    preview.TextOut(500, -500, "HHHH");
+    painter.end();
+    // 50 mm from the top-left corner is 189 pixels at 96 dpi; the cap height
+    // starts 0.19 em (0.57 mm, 2 pixels) below the cell top.
+    QRect ink = InkBounds(page);
+    EXPECT_NEAR(ink.left(), 189, 2);
+    EXPECT_NEAR(ink.top(), 191, 2);
 }
 
 TEST(CDCTextTest, ClippedTextDrawsNothingOutsideItsRectangle)
