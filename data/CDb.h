@@ -268,7 +268,8 @@ public:
 
     // Running numbers: the first number for count new points of the sheet,
     // after moving the other sheets' measurements and the work item's points
-    // out of the way (m_Messpunkte must hold the work item).
+    // out of the way (m_Messpunkte must hold the work item); -1 when the
+    // move failed and nothing was moved (the error has been shown).
     float ReserveLfdNr(LONG bauleistungId, LONG sheetId, int count);
     // The move, in one transaction: false and every number as it was when
     // a write fails (the error is shown).

@@ -7,6 +7,8 @@
 #include "data/CTable_Objekt.h"
 #include "data/DbTransaction.h"
 
+#include "platform/dao/CDaoException.h"
+
 void CDb::LoadWorkItemLists()
 {
     LoadMesspunkte(m_BL_ID, FALSE);
@@ -78,6 +80,8 @@ void CDb::DeleteRows(LONG bauleistungId)
 
 void CDb::AddRow(const CBLObjekt& object)
 {
+    if (!m_pObjekt)
+        AfxThrowDaoException(AFX_DAO_ERROR_NOT_OPEN, "DAO.Recordset");
     CTable_Objekt& table = *m_pObjekt;
     table.AddNew();
     table.Bauleistung_ID = object.Bauleistung_ID;

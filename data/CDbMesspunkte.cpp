@@ -72,8 +72,7 @@ bool CDb::FindMesspunkt(CMesspunkt& point, BOOL alsoEmpty) const
 float CDb::ReserveLfdNr(LONG bauleistungId, LONG sheetId, int count)
 {
     const float start = m_Messpunkte.GetNextLfdNr(sheetId);
-    ShiftLfdNr(bauleistungId, sheetId, start, count);
-    return start;
+    return ShiftLfdNr(bauleistungId, sheetId, start, count) ? start : -1.0f;
 }
 
 bool CDb::ShiftLfdNr(LONG bauleistungId, LONG sheetId, float start, LONG count)

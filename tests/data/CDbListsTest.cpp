@@ -2,6 +2,7 @@
 // station order, edits in memory, and saving, which replaces the stored rows
 // together (or not at all) and marks the database modified.
 #include "data/CBLObjekt.h"
+#include "data/CMesspunkt.h"
 #include "data/CTable_Objekt.h"
 #include "tests/data/GatewayFixture.h"
 #include "tests/support/MessageBoxQueue.h"
@@ -136,6 +137,20 @@ TEST_F(ObjektListTest, ClearEmptiesTheListAndReloadReadsTheRowsAgain)
     EXPECT_EQ(m_db.GetObjektCount(), 3);
     m_db.ReloadObjekte(kWork + 1);
     EXPECT_EQ(m_db.GetObjektCount(), 0);
+}
+
+TEST_F(ObjektListTest, OpeningAgainLoadsTheListsOfTheCurrentWorkItem)
+{
+    CMesspunkt point;
+    point.Bauleistung_ID = kWork;
+    point.LfdNr = 1.0f;
+    ASSERT_TRUE(m_db.AddMesspunkt(point));
+    m_db.ClearObjekte();
+    m_db.Close();
+    EXPECT_EQ(m_db.GetObjektCount(), 0);
+    ASSERT_TRUE(m_db.Open(m_fresh.Path().c_str(), ""));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Anfang#1", "Kreuzung#2", "Brücke#3"}));
+    EXPECT_EQ(m_db.GetMesspunktCount(), 1);
 }
 
 } // namespace

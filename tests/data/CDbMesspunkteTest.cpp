@@ -246,6 +246,10 @@ TEST_F(ReserveTest, AWriteFailingInTheMiddleOfTheMoveLeavesEveryKeyAsItWas)
         EXPECT_EQ(Keys(), before);
         EXPECT_FALSE(m_db.m_bModified);
     }
+    korvalin::dao::FailNthRowWrite(1);
+    ExpectMessageBox(DaoErrorBox(AFX_DAO_ERROR_DISK_FULL).c_str(), IDOK);
+    EXPECT_EQ(m_db.ReserveLfdNr(m_work, m_sheetC, 3), -1.0f);
+    EXPECT_EQ(Keys(), before);
     korvalin::dao::FailNthRowWrite(0);
     EXPECT_TRUE(m_db.ShiftLfdNr(m_work, m_sheetC, 3.0f, 3));
     EXPECT_EQ(korvalin::dao::RowWritesCounted(), 5);

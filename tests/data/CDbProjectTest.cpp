@@ -366,6 +366,33 @@ TEST_F(ProjectDataTest, PointRowUpdateReportsWhetherItWrote)
     EXPECT_EQ(point.Station, 0.35f);
 }
 
+TEST_F(ProjectDataTest, PointUpdateComparesStationLabelAreasAndRemark)
+{
+    AddPoint(7, 1.0f, 0.1f);
+    CMesspunkt point;
+    point.Bauleistung_ID = 7;
+    point.LfdNr = 1.0f;
+    ASSERT_TRUE(m_db.GetMesspunkt(point));
+    point.Dicke[0] = 5.0f;
+    m_db.m_bModified = false;
+    EXPECT_TRUE(m_db.UpdateMesspunkt(point));
+    EXPECT_FALSE(m_db.m_bModified);
+    point.Flaeche[5] = 33.0f;
+    point.Bemerkungen = "Naht";
+    EXPECT_TRUE(m_db.UpdateMesspunkt(point));
+    EXPECT_TRUE(m_db.m_bModified);
+    CMesspunkt read;
+    read.Bauleistung_ID = 7;
+    read.LfdNr = 1.0f;
+    ASSERT_TRUE(m_db.GetMesspunkt(read));
+    EXPECT_EQ(read.Flaeche[5], 33.0f);
+    EXPECT_EQ(read.Bemerkungen, "Naht");
+    point.LfdNr = 2.0f;
+    EXPECT_FALSE(m_db.UpdateMesspunkt(point));
+    EXPECT_TRUE(m_db.DeleteMesspunkt(7, 1.0f));
+    EXPECT_FALSE(m_db.GetMesspunkt(read));
+}
+
 TEST_F(ProjectDataTest, BillingAreaInsertTakesTheHighestIdOfAllWorkItems)
 {
     CAbrBereich empty;
