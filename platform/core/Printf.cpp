@@ -24,6 +24,16 @@ std::string FixedDigits(double magnitude, int decimals)
         std::snprintf(buf, sizeof buf, "%.*f", decimals, magnitude);
         return buf;
     }
+    // Only an exact tie (lowest set bit 2^-(decimals+1)) rounds differently
+    // from the C library's correctly rounded half-even output.
+    if (decimals <= 20) {
+        const double scaled = std::ldexp(magnitude, decimals + 1);
+        if (!(scaled == std::floor(scaled) && std::fmod(scaled, 2.0) == 1.0)) {
+            char buf[512];
+            std::snprintf(buf, sizeof buf, "%.*f", decimals, magnitude);
+            return buf;
+        }
+    }
     if (exactDigits > 1100)
         exactDigits = 1100;
     std::string exact(size_t(exactDigits) + 340, '\0');
