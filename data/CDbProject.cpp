@@ -34,6 +34,7 @@
 #include "data/CTable_Objekt.h"
 #include "data/DbTransaction.h"
 #include "data/GatewayOps.h"
+#include "data/MesspunktAreas.h"
 #include "data/Today.h"
 
 using korvalin::gateway::Guarded;
@@ -48,32 +49,12 @@ COleVariant Key(LONG id) { return COleVariant(id); }
 
 LONG Today() { return static_cast<LONG>(GetToday()); }
 
-void CopyAreas(const float (&areas)[6], Messpunkt_Data& row)
-{
-    row.Flaeche_TS = areas[0];
-    row.Flaeche_BS = areas[1];
-    row.Flaeche_DS = areas[2];
-    row.Flaeche_Decke = areas[3];
-    row.Flaeche_Gesamt = areas[4];
-    row.Flaeche_TS2 = areas[5];
-}
-
-void CopyAreas(const Messpunkt_Data& row, float (&areas)[6])
-{
-    areas[0] = row.Flaeche_TS;
-    areas[1] = row.Flaeche_BS;
-    areas[2] = row.Flaeche_DS;
-    areas[3] = row.Flaeche_Decke;
-    areas[4] = row.Flaeche_Gesamt;
-    areas[5] = row.Flaeche_TS2;
-}
-
 // The point columns that UpdateMesspunkt compares and writes, from a joined point.
 void PointColumns(const CMesspunkt& point, Messpunkt_Data& row)
 {
     row.Station = point.Station;
     row.LZA = point.LZA;
-    CopyAreas(point.Flaeche, row);
+    korvalin::AreasToRow(point.Flaeche, row);
     row.Bemerkungen = point.Bemerkungen;
 }
 
@@ -312,7 +293,7 @@ bool CDb::GetMesspunkt(CMesspunkt& point)
             return false;
         point.Station = t.m_Data.Station;
         point.LZA = t.m_Data.LZA;
-        CopyAreas(t.m_Data, point.Flaeche);
+        korvalin::AreasFromRow(t.m_Data, point.Flaeche);
         point.Bemerkungen = t.m_Data.Bemerkungen;
         return true;
     });

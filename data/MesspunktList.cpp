@@ -9,6 +9,7 @@
 #include "data/CTable_Messpunkt.h"
 #include "data/CTable_Messung.h"
 #include "data/DbAccess.h"
+#include "data/MesspunktAreas.h"
 #include "data/MessungCursor.h"
 
 #include <cmath>
@@ -17,17 +18,6 @@
 IMPLEMENT_DYNAMIC(MesspunktList, CObject)
 
 namespace {
-
-void CopyAreas(const Messpunkt_Data& row, float (&areas)[6])
-{
-    // By billing index: TS, BS, DS, Decke, Gesamt, TS2.
-    areas[0] = row.Flaeche_TS;
-    areas[1] = row.Flaeche_BS;
-    areas[2] = row.Flaeche_DS;
-    areas[3] = row.Flaeche_Decke;
-    areas[4] = row.Flaeche_Gesamt;
-    areas[5] = row.Flaeche_TS2;
-}
 
 bool AllThicknessesZero(const CMesspunkt& point)
 {
@@ -60,7 +50,7 @@ void MesspunktList::AppendPointRow(const Messpunkt_Data& row)
     point.Station = row.Station;
     point.LZA = row.LZA;
     point.Bemerkungen = row.Bemerkungen;
-    CopyAreas(row, point.Flaeche);
+    korvalin::AreasFromRow(row, point.Flaeche);
     point.Aufmassblatt_ID = -1;
     Add(point);
     if (row.Station > StationMax)

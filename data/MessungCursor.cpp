@@ -5,6 +5,7 @@
 #include "data/CBauleistung.h"
 #include "data/CDb.h"
 #include "data/CTable_Messung.h"
+#include "data/MesspunktAreas.h"
 #include "data/MesspunktList.h"
 
 MessungCursor::MessungCursor(CDb* db, LONG bauleistungId)
@@ -62,12 +63,7 @@ void MessungCursor::ReadPoint(CMesspunkt& out, const CAufmassblatt& sheet, const
     out.Station = m_Messung.Station;
     out.LZA = m_Messung.LZA;
     out.Bemerkungen = m_Messung.Bemerkungen;
-    out.Flaeche[0] = m_Punkt.Flaeche_TS;
-    out.Flaeche[1] = m_Punkt.Flaeche_BS;
-    out.Flaeche[2] = m_Punkt.Flaeche_DS;
-    out.Flaeche[3] = m_Punkt.Flaeche_Decke;
-    out.Flaeche[4] = m_Punkt.Flaeche_Gesamt;
-    out.Flaeche[5] = m_Punkt.Flaeche_TS2;
+    korvalin::AreasFromRow(m_Punkt, out.Flaeche);
     MesspunktList::Join(out, m_Messung, sheet, work);
 }
 
