@@ -16,15 +16,12 @@ CString Price(double value)
 
 // AD / SD of the column times the price; no figure for a target that is
 // empty or reads 0.
-bool BillingPrice(const CAuswSpalte& spalte, double aep, CString& out)
+void BillingPrice(const CAuswSpalte& spalte, double aep, CString& out)
 {
-    if (spalte.Solldicke.IsEmpty())
-        return false;
     const double sd = StrToDouble(spalte.Solldicke);
     out.Empty();
-    if (sd > 0)
+    if (!spalte.Solldicke.IsEmpty() && sd > 0)
         out = Price(StrToDouble(spalte.Abrechnungsdicke) / sd * aep);
-    return true;
 }
 
 } // namespace
