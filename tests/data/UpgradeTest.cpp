@@ -22,6 +22,7 @@
 #include "data/UpdateDialogService.h"
 #include "tests/data/FreshDatabase.h"
 #include "tests/data/LegacyDatabase.h"
+#include "tests/data/UpgradeHelpers.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MessageBoxQueue.h"
 
@@ -41,84 +42,15 @@ using korvalin::test::ExpectMessageBox;
 using korvalin::test::FreshDatabase;
 using korvalin::test::LegacyDatabase;
 using korvalin::test::ReadFileBytes;
+using korvalin::test::AddBaseRows;
+using korvalin::test::DaoErrorText;
+using korvalin::test::ExpectQuestion;
+using korvalin::test::OpenAndClose;
+using korvalin::test::ReadAll;
 using korvalin::test::Row;
+using korvalin::test::Upgrade;
 
 const char kUpdateFailed[] = "Fehler bei Update!";
-
-void ExpectQuestion(int answer) { ExpectMessageBox(korvalin::kUpdateQuestion, answer, MB_YESNO | MB_ICONQUESTION); }
-
-// Opens the file through the gateway and closes it again.
-bool OpenAndClose(const std::string& path)
-{
-    CDb db;
-    const bool opened = db.Open(path.c_str(), "");
-    db.Close();
-    return opened;
-}
-
-// Answers "Ja" and upgrades.
-bool Upgrade(LegacyDatabase& fixture)
-{
-    fixture.Close();
-    ExpectQuestion(IDYES);
-    return OpenAndClose(fixture.Path());
-}
-
-// Every row of a table through its recordset class, as a dynaset.
-template <typename Table, typename Get>
-auto ReadAll(CDaoDatabase& database, Get get)
-{
-    Table table(&database);
-    table.Open(dbOpenDynaset);
-    std::vector<decltype(get(table))> rows;
-    for (; !table.IsEOF(); table.MoveNext())
-        rows.push_back(get(table));
-    return rows;
-}
-
-std::vector<ZTVA_Data> ZtvaRows(CDaoDatabase& database)
-{
-    return ReadAll<CTable_ZTVA>(database, [](CTable_ZTVA& t) { return t.m_Data; });
-}
-
-const ZTVA_Data* FindZtva(const std::vector<ZTVA_Data>& rows, const char* vorschrift, bool own = false)
-{
-    for (const ZTVA_Data& row : rows)
-        if (row.Vorschrift == vorschrift && (row.eigene_Def != 0) == own)
-            return &row;
-    return nullptr;
-}
-
-int CountZtva(const std::vector<ZTVA_Data>& rows, const char* vorschrift)
-{
-    int count = 0;
-    for (const ZTVA_Data& row : rows)
-        count += row.Vorschrift == vorschrift ? 1 : 0;
-    return count;
-}
-
-// The rows every fixture holds: defaults, one project with one work item,
-// a sheet with a measurement and a point, and the two TP D rules.
-void AddBaseRows(LegacyDatabase& fixture, int version)
-{
-    fixture.Insert("Standard", {});
-    fixture.Insert("Baumassnahme", {{"Baumassnahme_ID", int64_t(1)}, {"Name", std::string("Projekt")}});
-    fixture.Insert("Bauleistung", {{"Bauleistung_ID", int64_t(1)}, {"Baumassnahme_ID", int64_t(1)},
-                                   {"Name", std::string("Los 1")}, {"Tragschicht_ID", int64_t(3)},
-                                   {"Soll_Tragschicht", 14.0}, {"AD_Tragschicht", 1.5}});
-    fixture.Insert("Aufmassblatt",
-                   {{"Aufmassblatt_ID", int64_t(1)}, {"Bauleistung_ID", int64_t(1)}, {"LfdNr", int64_t(1)}});
-    fixture.Insert("Messung", {{"Aufmassblatt_ID", int64_t(1)}, {"LfdNr", 1.0}, {"Schicht1", 4.5}});
-    fixture.Insert("Messpunkt", {{"Bauleistung_ID", int64_t(1)}, {"LfdNr", 1.0}, {"Station", 0.25}});
-    Row builtIn = {{"TPD_ID", int64_t(0)}, {"Vorschrift", std::string("TPD - StB 89")}, {"Fassung", std::string("89")}};
-    Row own = {{"TPD_ID", int64_t(1)}, {"Vorschrift", std::string("Eigene TPD")}, {"Fassung", std::string("01")}};
-    if (version >= 14) {
-        builtIn.push_back({"eigene_Def", int64_t(0)});
-        own.push_back({"eigene_Def", int64_t(-1)});
-    }
-    fixture.Insert("TPD", builtIn);
-    fixture.Insert("TPD", own);
-}
 
 struct FixtureVersion {
     int code;
@@ -156,8 +88,9 @@ TEST_P(UpgradeFromVersion, ReachesTheCurrentSchemaAndTheNextOpenDoesNothing)
                 CDaoFieldInfo info;
                 def.GetFieldInfo(expected.m_strName, info);
                 EXPECT_EQ(info.m_nType, expected.m_nType) << expected.m_strName.Str();
-                if (expected.m_nType == dbText)
+                if (expected.m_nType == dbText) {
                     EXPECT_EQ(info.m_lSize, expected.m_lSize) << expected.m_strName.Str();
+                }
             }
         }
         CTable_Version version(&database);
@@ -177,21 +110,6 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, UpgradeFromVersion, testing::ValuesIn(kFixtur
                              name.replace(name.find('.'), 1, "_");
                              return name;
                          });
-
-// The text ShowDaoError gives for the DAO error that failing raises.
-std::string DaoErrorText(const std::function<void()>& failing)
-{
-    try {
-        failing();
-    } catch (CDaoException* e) {
-        std::string text = "DAO error " + std::to_string(e->m_pErrorInfo->m_lErrorCode) + ", SOURCE = " +
-                           e->m_pErrorInfo->m_strSource.Str() + ", DESCR = " + e->m_pErrorInfo->m_strDescription.Str();
-        e->Delete();
-        return text;
-    }
-    ADD_FAILURE() << "the failing step did not fail";
-    return std::string();
-}
 
 // A current file whose version row holds the text.
 void SetVersionText(FreshDatabase& fresh, const char* text)
