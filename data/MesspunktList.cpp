@@ -12,6 +12,7 @@
 #include "data/MesspunktAreas.h"
 #include "data/MessungCursor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -83,13 +84,12 @@ void MesspunktList::LoadBauleistung(CDb* db, LONG bauleistungId, LONG leaveOut, 
         measurements.m_strFilter.Format("Aufmassblatt_ID = %d", sheet.Aufmassblatt_ID);
         measurements.Open(dbOpenDynaset);
         for (; !measurements.IsEOF(); measurements.MoveNext()) {
-            CMesspunkt point;
-            if (!FindStation(measurements.m_Data.LfdNr, point, true))
+            CMesspunkt* point = FindLoaded(measurements.m_Data.LfdNr);
+            if (!point)
                 continue;
             CMessung measurement;
-            measurement.Assign(measurements.m_Data, point);
-            Join(point, measurement, sheet, work);
-            ReplacePoint(point);
+            measurement.Assign(measurements.m_Data, *point);
+            Join(*point, measurement, sheet, work);
         }
         measurements.Close();
     }
@@ -145,6 +145,15 @@ void MesspunktList::LoadAll(CDb* db, LONG bauleistungId)
     }
     cursor.Close();
     sheets.Close();
+}
+
+CMesspunkt* MesspunktList::FindLoaded(float lfdNr)
+{
+    CMesspunkt* first = GetData();
+    CMesspunkt* last = first + GetSize();
+    CMesspunkt* found = std::lower_bound(first, last, lfdNr,
+                                         [](const CMesspunkt& p, float n) { return p.LfdNr < n; });
+    return found != last && found->LfdNr == lfdNr ? found : nullptr;
 }
 
 bool MesspunktList::FindStation(float lfdNr, CMesspunkt& out, bool alsoEmpty) const

@@ -61,4 +61,7 @@ public:
 
 private:
     void AppendPointRow(const Messpunkt_Data& row);
+    // The entry with the running number in a list loaded in LfdNr order
+    // (numbers unique), found by bisection; nullptr when there is none.
+    CMesspunkt* FindLoaded(float lfdNr);
 };
