@@ -100,6 +100,8 @@ void MesspunktList::LoadAufmassblatt(CDaoDatabase* database, LONG sheetId)
 {
     RemoveAll();
     CDb* db = korvalin::GetDb();
+    if (!db)
+        return;
     CAufmassblatt sheet;
     sheet.Aufmassblatt_ID = sheetId;
     db->GetAufmassblatt(sheet);

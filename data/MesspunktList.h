@@ -30,7 +30,8 @@ public:
     // measured on several sheets keeps the values of the sheet read last.
     void LoadBauleistung(CDb* db, LONG bauleistungId, LONG leaveOut, float stationStart, BOOL allSheets);
     // The measuring points of the sheet's work item that have a measurement
-    // on the sheet, joined with it (through the application's gateway).
+    // on the sheet, joined with it (through the application's gateway;
+    // empty while there is none).
     void LoadAufmassblatt(CDaoDatabase* database, LONG sheetId);
     // One entry per measurement of every sheet of the work item, in sheet
     // order and LfdNr order within a sheet.
