@@ -2,8 +2,8 @@
 // points over five layers on a generated database: reading the points and
 // objects through the gateway alone, the whole evaluation (rows, statistics,
 // compensation, single-value lists and deduction amounts) on inputs served
-// from memory, and both together. The time per point is printed as a
-// counter (us_per_point, in microseconds although shown with "s").
+// from memory, and both together. The time per point is printed as the
+// counter per_point.
 #include "evaluation/CAbzugTabelle.h"
 #include "evaluation/CAusgleich.h"
 #include "evaluation/CAuswertung.h"
@@ -115,8 +115,8 @@ private:
 
 void PerPoint(benchmark::State& state)
 {
-    state.counters["us_per_point"] = benchmark::Counter(
-        double(state.range(0)) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_point"] = benchmark::Counter(
+        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ReadPoints(benchmark::State& state)
