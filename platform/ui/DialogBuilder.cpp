@@ -6,6 +6,7 @@
 #include "platform/ui/NativeDialog.h"
 #include "platform/ui/NativeEdit.h"
 #include "platform/ui/NativeListBox.h"
+#include "platform/ui/NativeListView.h"
 #include "platform/ui/NativeScrollBar.h"
 #include "platform/ui/NativeStatic.h"
 
@@ -49,6 +50,7 @@ std::unique_ptr<NativeWindow> MakeControl(const ControlTemplate& t, QWidget* par
     case ControlClass::ComboBox: return std::make_unique<NativeComboBox>(t.style, t.exStyle, t.id, parent);
     case ControlClass::ListBox: return std::make_unique<NativeListBox>(t.style, t.exStyle, t.id, parent);
     case ControlClass::ScrollBar: return std::make_unique<NativeScrollBar>(t.style, t.exStyle, t.id, parent);
+    case ControlClass::ListView: return std::make_unique<NativeListView>(t.style, t.exStyle, t.id, parent);
     default: break;
     }
     auto factory = Factories().find(Lower(t.className));

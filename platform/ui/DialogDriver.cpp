@@ -4,10 +4,13 @@
 #include "platform/ui/NativeButton.h"
 #include "platform/ui/NativeComboBox.h"
 #include "platform/ui/NativeDialog.h"
+#include "platform/ui/NativeListView.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -174,6 +177,33 @@ void DialogScript::Choose(int id, int index)
     }
     combo->Combo()->setCurrentIndex(index);
     emit combo->Combo()->activated(index);
+    Settle();
+}
+
+void DialogScript::ClickRow(int id, int index)
+{
+    auto* list = dynamic_cast<NativeListView*>(Find(id));
+    if (!IsOpen() || !list || !list->IsEnabled() || !list->IsVisible())
+        return;
+    list->Widget()->setFocus(Qt::MouseFocusReason);
+    auto* tree = static_cast<QTreeWidget*>(list->Widget());
+    if (AfxTakeSwallowedClick() || !IsOpen() || index < 0 || index >= tree->topLevelItemCount()) {
+        Settle();
+        return;
+    }
+    // What a press on the row does to the view's selection model.
+    QModelIndex row = tree->model()->index(index, 0);
+    tree->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Settle();
+}
+
+void DialogScript::ClickColumn(int id, int column)
+{
+    auto* list = dynamic_cast<NativeListView*>(Find(id));
+    if (!IsOpen() || !list || !list->IsEnabled() || !list->IsVisible())
+        return;
+    auto* tree = static_cast<QTreeWidget*>(list->Widget());
+    emit tree->header()->sectionClicked(column);
     Settle();
 }
 

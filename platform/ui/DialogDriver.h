@@ -40,6 +40,10 @@ public:
     void Enter(int id, const char* text);
     // The user's pick of item index in the list of combo id.
     void Choose(int id, int index);
+    // A click on row index of list view id: it becomes the only selected row.
+    void ClickRow(int id, int index);
+    // A click on the heading of column of list view id.
+    void ClickColumn(int id, int column);
 
     CString Text(int id) const;
     // Id of the control with the focus, 0 when none.

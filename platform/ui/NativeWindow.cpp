@@ -4,6 +4,7 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CScrollBar.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWnd.h"
@@ -44,6 +45,7 @@ std::unique_ptr<CWnd> MakeWrapper(ControlClass cls)
     case ControlClass::ComboBox: return std::make_unique<CComboBox>();
     case ControlClass::ListBox: return std::make_unique<CListBox>();
     case ControlClass::ScrollBar: return std::make_unique<CScrollBar>();
+    case ControlClass::ListView: return std::make_unique<CListCtrl>();
     default: return std::make_unique<CWnd>();
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/ListViewTypes.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
@@ -98,6 +99,17 @@ protected:
     }
     void OnChecked() { log.push_back("clicked checked"); }
     void OnSelchangeKind() { log.push_back("selchange kind"); }
+    void OnItemChanged(NMHDR* hdr, LRESULT* result)
+    {
+        auto* change = reinterpret_cast<NMLISTVIEW*>(hdr);
+        log.push_back("itemchanged " + std::to_string(change->iItem) + " " + std::to_string(change->uOldState) + ">" +
+                      std::to_string(change->uNewState));
+        *result = 0;
+    }
+    void OnColumnClick(NMHDR* hdr, LRESULT*)
+    {
+        log.push_back("columnclick " + std::to_string(reinterpret_cast<NMLISTVIEW*>(hdr)->iSubItem));
+    }
     void OnVScroll(UINT code, UINT pos, CScrollBar*)
     {
         log.push_back("vscroll " + std::to_string(code) + " " + std::to_string(pos));
