@@ -595,3 +595,138 @@
 #define IDC_STD_ZWEISTUFIG              1210
 #define IDC_STD_BK32                    1211
 #define IDC_STD_DB_ORT                  1254
+
+// Dialog ids of the data exchange, the sheet form and the preview bar
+#define IDD_IMPORT_VORSCHAU             157
+#define IDD_BM_VORHANDEN                158
+#define IDD_BM_UMBENENNEN               159
+#define IDD_IMPORT_MIT                  172
+#define IDD_VIEW_AUFMASS                204
+#define IDD_NIV_EBENEN                  210
+#define AFX_IDD_PREVIEW_TOOLBAR         30723
+
+// Preview panel of the import file dialogs
+#define IDC_IMP_STC32                   1119
+#define IDC_IMP_DATEI_INFO              1092
+#define IDC_IMP_VORSCHAU                1209
+
+// Preview panel of the gauge-file import
+#define IDC_MIT_STC32                   1119
+#define IDC_MIT_VORSCHAU_BTN            1092
+#define IDC_MIT_VORSCHAU                1213
+#define IDC_MIT_ORT                     1214
+#define IDC_MIT_ORT_LABEL               1220
+
+// Name conflict at import
+#define IDC_KONFLIKT_UMBENENNEN         1092
+#define IDC_KONFLIKT_ERSETZEN           1093
+#define IDC_KONFLIKT_ABBRECHEN          1094
+
+// Renaming the imported project
+#define IDC_UMBENENNEN_VORHANDEN        1210
+#define IDC_UMBENENNEN_NEU              1211
+
+// Levels of the levelling import
+#define IDC_NIV_BL_LZA                  1264
+#define IDC_NIV_BL_ANFANG               1208
+#define IDC_NIV_BL_ENDE                 1207
+#define IDC_NIV_DATEN_LZA               1032
+#define IDC_NIV_DATEN_ANFANG            1209
+#define IDC_NIV_DATEN_ENDE              1210
+#define IDC_NIV_DATEN_AUSWAEHLEN        3
+#define IDC_NIV_CODE_FRAESEBENE         1254
+#define IDC_NIV_CODE_TS1                1255
+#define IDC_NIV_CODE_TS2                1256
+#define IDC_NIV_CODE_BS                 1257
+#define IDC_NIV_CODE_DS                 1258
+#define IDC_NIV_CODE_ZIELHOEHE          1259
+#define IDC_NIV_CODE_BESTAND            1260
+#define IDC_NIV_CODE_STS                1261
+#define IDC_NIV_LAGE1                   1239
+#define IDC_NIV_LAGE2                   1240
+#define IDC_NIV_LAGE3                   1241
+#define IDC_NIV_LAGE4                   1242
+#define IDC_NIV_LAGE5                   1278
+#define IDC_NIV_LAGE6                   1251
+#define IDC_NIV_BESTAND_1               1220
+#define IDC_NIV_BESTAND_2               1221
+#define IDC_NIV_BESTAND_3               1222
+#define IDC_NIV_BESTAND_4               1238
+#define IDC_NIV_BESTAND_5               1277
+#define IDC_NIV_BESTAND_6               1250
+#define IDC_NIV_ZIELHOEHE_1             1214
+#define IDC_NIV_ZIELHOEHE_2             1215
+#define IDC_NIV_ZIELHOEHE_3             1216
+#define IDC_NIV_ZIELHOEHE_4             1237
+#define IDC_NIV_ZIELHOEHE_5             1276
+#define IDC_NIV_ZIELHOEHE_6             1249
+#define IDC_NIV_DS_1                    1229
+#define IDC_NIV_DS_2                    1230
+#define IDC_NIV_DS_3                    1231
+#define IDC_NIV_DS_4                    1236
+#define IDC_NIV_DS_5                    1275
+#define IDC_NIV_DS_6                    1248
+#define IDC_NIV_BS_1                    1226
+#define IDC_NIV_BS_2                    1227
+#define IDC_NIV_BS_3                    1228
+#define IDC_NIV_BS_4                    1235
+#define IDC_NIV_BS_5                    1274
+#define IDC_NIV_BS_6                    1247
+#define IDC_NIV_TS2_1                   1223
+#define IDC_NIV_TS2_2                   1224
+#define IDC_NIV_TS2_3                   1225
+#define IDC_NIV_TS2_4                   1234
+#define IDC_NIV_TS2_5                   1273
+#define IDC_NIV_TS2_6                   1246
+#define IDC_NIV_TS1_1                   1217
+#define IDC_NIV_TS1_2                   1218
+#define IDC_NIV_TS1_3                   1219
+#define IDC_NIV_TS1_4                   1233
+#define IDC_NIV_TS1_5                   1272
+#define IDC_NIV_TS1_6                   1245
+#define IDC_NIV_FRAESEBENE_1            1211
+#define IDC_NIV_FRAESEBENE_2            1212
+#define IDC_NIV_FRAESEBENE_3            1213
+#define IDC_NIV_FRAESEBENE_4            1232
+#define IDC_NIV_FRAESEBENE_5            1271
+#define IDC_NIV_FRAESEBENE_6            1244
+#define IDC_NIV_STS_1                   1243
+#define IDC_NIV_STS_2                   1252
+#define IDC_NIV_STS_3                   1253
+#define IDC_NIV_STS_4                   1262
+#define IDC_NIV_STS_5                   1279
+#define IDC_NIV_STS_6                   1263
+
+// Measurement-sheet view
+#define IDC_VA_STATION_VON              1243
+#define IDC_VA_STATION_BIS              1209
+#define IDC_VA_MESSTYP_DS               1236
+#define IDC_VA_MESSTYP_BS               1237
+#define IDC_VA_MESSTYP_TS2              1238
+#define IDC_VA_MESSTYP_TS1              1239
+#define IDC_VA_MESSTYP_FS               1240
+#define IDC_VA_GEGENPOL_DS              1006
+#define IDC_VA_GEGENPOL_BS              1007
+#define IDC_VA_GEGENPOL_TS2             1008
+#define IDC_VA_GEGENPOL_TS1             1009
+#define IDC_VA_GEGENPOL_FS              1010
+#define IDC_VA_GERAETETYP               1004
+#define IDC_VA_GRID                     1235
+#define IDC_VA_HINWEIS                  2005
+#define IDC_VA_PRUEF_OK                 1228
+#define IDC_VA_BEMERKUNG                1017
+#define IDC_VA_LASTCALIB                1128
+#define IDC_VA_KALIB_DATUM              1140
+#define IDC_VA_ORT                      1127
+#define IDC_VA_DATUM                    1139
+#define IDC_VA_OK                       1163
+#define IDC_VA_ABBRECHEN                1164
+
+// Preview toolbar commands
+#define AFX_ID_PREVIEW_CLOSE            58112
+#define AFX_ID_PREVIEW_PRINT            58116
+#define AFX_ID_PREVIEW_NEXT             58117
+#define AFX_ID_PREVIEW_PREV             58118
+#define AFX_ID_PREVIEW_NUMPAGE          58119
+#define AFX_ID_PREVIEW_ZOOMIN           58120
+#define AFX_ID_PREVIEW_ZOOMOUT          58121

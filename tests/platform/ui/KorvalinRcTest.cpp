@@ -95,7 +95,8 @@ TEST_F(KorvalinRcTest, EveryDialogHasUniqueControlIdsInsideItsBoundsAndTheProgra
                            IDD_DB_GERAETETYP, IDD_DB_LZA, IDD_DB_TPD, IDD_DB_ZTVT, IDD_DB_ZTVA, IDD_DB_QSNR,
                            IDD_DB_MESSMETHODE, IDD_DB_ORT, IDD_BAUMASSNAHME, IDD_BL_OBJEKT, IDD_STANDARD,
                            IDD_BEMERKUNGEN, IDD_ABRBEREICHE, IDD_ABRBEREICH_BEARBEITEN, IDD_BAULEISTUNG,
-                           IDD_BL_WEITERE};
+                           IDD_BL_WEITERE, IDD_IMPORT_VORSCHAU, IDD_BM_VORHANDEN, IDD_BM_UMBENENNEN,
+                           IDD_IMPORT_MIT, IDD_VIEW_AUFMASS, IDD_NIV_EBENEN, AFX_IDD_PREVIEW_TOOLBAR};
     for (int id : dialogs)
         EXPECT_EQ(s_script.dialogs.count(id), 1u) << "dialog " << id;
     for (const auto& [id, dialog] : s_script.dialogs) {
@@ -217,6 +218,30 @@ TEST_F(KorvalinRcTest, ControlsCarryTheirIdsTextsAndStyles)
          BS_AUTORADIOBUTTON},
         {IDD_STANDARD, IDC_STD_AUFM_AGAN, ControlClass::Button, "AG/AN", BS_AUTOCHECKBOX},
         {IDD_STANDARD, IDC_STD_DB_ORT, ControlClass::Edit, "", ES_READONLY},
+        {IDD_IMPORT_VORSCHAU, IDC_IMP_DATEI_INFO, ControlClass::Button, "Datei-Info", 0},
+        {IDD_IMPORT_VORSCHAU, IDC_IMP_VORSCHAU, ControlClass::Edit, "", ES_MULTILINE | ES_READONLY},
+        {IDD_IMPORT_MIT, IDC_MIT_VORSCHAU_BTN, ControlClass::Button, "Vorschau", 0},
+        {IDD_IMPORT_MIT, IDC_MIT_ORT, ControlClass::ComboBox, "", CBS_DROPDOWNLIST},
+        {IDD_IMPORT_MIT, IDC_MIT_ORT_LABEL, ControlClass::Static, "Ort:", 0},
+        {IDD_BM_VORHANDEN, IDC_KONFLIKT_UMBENENNEN, ControlClass::Button, "Import umbenennen", BS_DEFPUSHBUTTON},
+        {IDD_BM_VORHANDEN, IDC_KONFLIKT_ERSETZEN, ControlClass::Button, "Baumaßnahme ersetzen", 0},
+        {IDD_BM_VORHANDEN, IDC_KONFLIKT_ABBRECHEN, ControlClass::Button, "Import abbrechen", 0},
+        {IDD_BM_UMBENENNEN, IDC_UMBENENNEN_VORHANDEN, ControlClass::Edit, "", ES_READONLY},
+        {IDD_BM_UMBENENNEN, IDC_UMBENENNEN_NEU, ControlClass::Edit, "", 0},
+        {IDD_NIV_EBENEN, IDC_NIV_CODE_ZIELHOEHE, ControlClass::Edit, "", ES_NUMBER},
+        {IDD_NIV_EBENEN, IDC_NIV_STS_6, ControlClass::Edit, "", ES_READONLY},
+        {IDD_NIV_EBENEN, IDC_NIV_DATEN_AUSWAEHLEN, ControlClass::Button, "&Daten auswählen", 0},
+        {IDD_NIV_EBENEN, IDOK, ControlClass::Button, "&Importieren", BS_DEFPUSHBUTTON},
+        {IDD_VIEW_AUFMASS, IDC_VA_GRID, ControlClass::Custom, "", WS_TABSTOP},
+        {IDD_VIEW_AUFMASS, IDC_VA_MESSTYP_FS, ControlClass::ComboBox, "", CBS_DROPDOWNLIST},
+        {IDD_VIEW_AUFMASS, IDC_VA_HINWEIS, ControlClass::Static, "Bitte '#' für fehlende Messwerte eintragen", 0},
+        {IDD_VIEW_AUFMASS, IDC_VA_PRUEF_OK, ControlClass::Button, "Prüfergebnis der Funktionskontrolle bestanden",
+         BS_AUTOCHECKBOX},
+        {IDD_VIEW_AUFMASS, IDC_VA_DATUM, ControlClass::DateTimePicker, "", 0},
+        {IDD_VIEW_AUFMASS, IDC_VA_LASTCALIB, ControlClass::Edit, "", ES_READONLY},
+        {IDD_VIEW_AUFMASS, IDC_VA_ABBRECHEN, ControlClass::Button, "Abbrechen", 0},
+        {AFX_IDD_PREVIEW_TOOLBAR, AFX_ID_PREVIEW_PRINT, ControlClass::Button, "&Drucken...", 0},
+        {AFX_IDD_PREVIEW_TOOLBAR, AFX_ID_PREVIEW_CLOSE, ControlClass::Button, "&Schließen", 0},
     };
     for (const ControlCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "dialog " << c.dialog << " control " << c.id);
@@ -251,6 +276,12 @@ TEST_F(KorvalinRcTest, DialogHeadersGiveCaptionsSizesAndKinds)
         {IDD_BEMERKUNGEN, "Bemerkungen eingeben", 0, 0, WS_CAPTION},
         {IDD_STANDARD, "Standardwerte vorgeben", 0, 0, WS_CAPTION},
         {IDD_BL_WEITERE, "Weitere Einstellungen der Bauleistung", 0, 0, WS_CAPTION},
+        {IDD_BM_VORHANDEN, "Namenskonflikt bei Import", 0, 0, WS_CAPTION},
+        {IDD_BM_UMBENENNEN, "Baumaßnahme umbenennen", 0, 0, WS_CAPTION},
+        {IDD_NIV_EBENEN, "Liste der Ebenen", 0, 0, WS_CAPTION},
+        {IDD_VIEW_AUFMASS, "", 707, 388, WS_CHILD},
+        {IDD_IMPORT_VORSCHAU, "", 0, 0, WS_CHILD},
+        {IDD_IMPORT_MIT, "", 0, 0, WS_CHILD},
     };
     for (const HeaderCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -263,6 +294,9 @@ TEST_F(KorvalinRcTest, DialogHeadersGiveCaptionsSizesAndKinds)
         }
     }
     EXPECT_EQ(Dialog(IDD_UPDATE).style & WS_CAPTION, 0u);
+    EXPECT_EQ(Dialog(IDD_BM_VORHANDEN).style & WS_SYSMENU, 0u);
+    EXPECT_EQ(Dialog(IDD_IMPORT_MIT).FindControl(IDC_MIT_STC32)->style & WS_VISIBLE, 0u);
+    EXPECT_EQ(Dialog(IDD_VIEW_AUFMASS).FindControl(IDC_VA_GRID)->className, "MFCGridCtrl");
     EXPECT_EQ(Dialog(IDD_UPDATE).FindControl(IDC_UPDATE_STATUS)->style & WS_VISIBLE, 0u);
     const ControlTemplate* ok = Dialog(IDD_ABOUTBOX).FindControl(IDOK);
     EXPECT_EQ(ok->x, 250);
