@@ -6,8 +6,13 @@
 #include "data/CBLObjekt.h"
 #include "data/CTable_Objekt.h"
 #include "data/DbTransaction.h"
+#include "data/RowColumns.h"
 
 #include "platform/dao/CDaoException.h"
+
+namespace {
+constexpr auto kObjektColumns = [](auto& t, auto& o, auto&& f) { korvalin::ForEachObjektColumn(t, o, f); };
+}
 
 void CDb::LoadWorkItemLists()
 {
@@ -54,13 +59,7 @@ void CDb::ForEachRow(LONG bauleistungId, const std::function<void(const CBLObjek
     table.Open(dbOpenDynaset);
     for (; !table.IsEOF(); table.MoveNext()) {
         CBLObjekt object;
-        object.Bauleistung_ID = table.Bauleistung_ID;
-        object.LfdNr = table.LfdNr;
-        object.Station_Anfang = table.Station_Anfang;
-        object.Station_Ende = table.Station_Ende;
-        object.LZA = table.LZA;
-        object.Messwerte_erfassen = table.Messwerte_erfassen;
-        object.Name = table.Name;
+        korvalin::ReadColumns(table, object, kObjektColumns);
         row(object);
     }
     table.Close();
@@ -84,13 +83,7 @@ void CDb::AddRow(const CBLObjekt& object)
         AfxThrowDaoException(AFX_DAO_ERROR_NOT_OPEN, "DAO.Recordset");
     CTable_Objekt& table = *m_pObjekt;
     table.AddNew();
-    table.Bauleistung_ID = object.Bauleistung_ID;
-    table.LfdNr = object.LfdNr;
-    table.Station_Anfang = object.Station_Anfang;
-    table.Station_Ende = object.Station_Ende;
-    table.LZA = object.LZA;
-    table.Messwerte_erfassen = object.Messwerte_erfassen;
-    table.Name = object.Name;
+    korvalin::WriteColumns(table, object, kObjektColumns);
     table.Update();
     m_bModified = true;
 }

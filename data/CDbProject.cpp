@@ -35,6 +35,7 @@
 #include "data/DbTransaction.h"
 #include "data/GatewayOps.h"
 #include "data/MesspunktAreas.h"
+#include "data/RowColumns.h"
 #include "data/Today.h"
 
 using korvalin::gateway::Guarded;
@@ -48,6 +49,9 @@ namespace {
 COleVariant Key(LONG id) { return COleVariant(id); }
 
 LONG Today() { return static_cast<LONG>(GetToday()); }
+
+constexpr auto kAreaColumns = [](auto& t, auto& a, auto&& f) { korvalin::ForEachAreaColumn(t, a, f); };
+constexpr auto kObjektColumns = [](auto& t, auto& o, auto&& f) { korvalin::ForEachObjektColumn(t, o, f); };
 
 // The point columns that UpdateMesspunkt compares and writes, from a joined point.
 void PointColumns(const CMesspunkt& point, Messpunkt_Data& row)
@@ -257,11 +261,7 @@ bool CDb::GetObjektByNr(CBLObjekt& object)
     return Guarded(m_pObjekt, [&](CTable_Objekt& t) {
         if (!SeekKey(t, Key(object.Bauleistung_ID), COleVariant(object.LfdNr)))
             return false;
-        object.Name = t.Name;
-        object.Station_Anfang = t.Station_Anfang;
-        object.Station_Ende = t.Station_Ende;
-        object.LZA = t.LZA;
-        object.Messwerte_erfassen = t.Messwerte_erfassen;
+        korvalin::ReadColumns(t, object, kObjektColumns);
         return true;
     });
 }
@@ -304,20 +304,7 @@ bool CDb::GetAbrBereich(CAbrBereich& area)
     return Guarded(m_pAbrBer, [&](CTable_AbrBer& t) {
         if (!SeekKey(t, COleVariant(area.AbrBer_ID)))
             return false;
-        area.Bauleistung_ID = t.Bauleistung_ID;
-        area.LfdNr_von = t.LfdNr_von;
-        area.LfdNr_bis = t.LfdNr_bis;
-        area.Auftraggeber_ID = t.Auftraggeber_ID;
-        area.Auftragnehmer_ID = t.Auftragnehmer_ID;
-        area.Kostenstelle = t.Kostenstelle;
-        area.OZ1 = t.OZ1;
-        area.OZ2 = t.OZ2;
-        area.OZ3 = t.OZ3;
-        area.angelegt_am = t.angelegt_am;
-        area.Bemerkungen = t.Bemerkungen;
-        area.geaendert_am = t.geaendert_am;
-        area.Station_Anfang = t.Station_Anfang;
-        area.Station_Ende = t.Station_Ende;
+        korvalin::ReadColumns(t, area, kAreaColumns);
         return true;
     });
 }
@@ -398,30 +385,21 @@ bool CDb::UpdateAufmassblatt(CAufmassblatt& sheet, bool force)
 
 bool CDb::UpdateAbrBereich(CAbrBereich& area)
 {
-    auto same = [&](CTable_AbrBer& t) {
-        return t.Bauleistung_ID == area.Bauleistung_ID && t.AbrBer_ID == area.AbrBer_ID &&
-               t.Auftraggeber_ID == area.Auftraggeber_ID && t.Auftragnehmer_ID == area.Auftragnehmer_ID &&
-               t.LfdNr_von == area.LfdNr_von && t.LfdNr_bis == area.LfdNr_bis &&
-               t.Kostenstelle == area.Kostenstelle && t.OZ1 == area.OZ1 && t.OZ2 == area.OZ2 &&
-               t.OZ3 == area.OZ3 && t.Bemerkungen == area.Bemerkungen &&
-               t.Station_Anfang == area.Station_Anfang && t.Station_Ende == area.Station_Ende;
-    };
+    using korvalin::ColumnKind;
     return UpdateWhenChanged(
-        m_pAbrBer, m_bModified, [&](CTable_AbrBer& t) { return SeekKey(t, COleVariant(area.AbrBer_ID)); }, same,
+        m_pAbrBer, m_bModified, [&](CTable_AbrBer& t) { return SeekKey(t, COleVariant(area.AbrBer_ID)); },
         [&](CTable_AbrBer& t) {
-            t.Bauleistung_ID = area.Bauleistung_ID;
-            t.AbrBer_ID = area.AbrBer_ID;
-            t.Auftraggeber_ID = area.Auftraggeber_ID;
-            t.Auftragnehmer_ID = area.Auftragnehmer_ID;
-            t.LfdNr_von = area.LfdNr_von;
-            t.LfdNr_bis = area.LfdNr_bis;
-            t.Kostenstelle = area.Kostenstelle;
-            t.OZ1 = area.OZ1;
-            t.OZ2 = area.OZ2;
-            t.OZ3 = area.OZ3;
-            t.Bemerkungen = area.Bemerkungen;
-            t.Station_Anfang = area.Station_Anfang;
-            t.Station_Ende = area.Station_Ende;
+            bool same = true;
+            korvalin::ForEachAreaColumn(t, area, [&](const auto& column, const auto& field, ColumnKind kind) {
+                same = same && (kind == ColumnKind::Date || column == field);
+            });
+            return same;
+        },
+        [&](CTable_AbrBer& t) {
+            korvalin::ForEachAreaColumn(t, area, [](auto& column, const auto& field, ColumnKind kind) {
+                if (kind != ColumnKind::Date)
+                    column = field;
+            });
             t.geaendert_am = Today();
         });
 }
@@ -540,34 +518,15 @@ bool CDb::AddAbrBereich(CAbrBereich& area)
 {
     return InsertWithIdRule(m_pAbrBer, m_bModified, area.AbrBer_ID, [](CTable_AbrBer& t) { return t.AbrBer_ID; },
                             [&](CTable_AbrBer& t) {
-                                t.Bauleistung_ID = area.Bauleistung_ID;
-                                t.AbrBer_ID = area.AbrBer_ID;
-                                t.LfdNr_von = area.LfdNr_von;
-                                t.LfdNr_bis = area.LfdNr_bis;
-                                t.Auftraggeber_ID = area.Auftraggeber_ID;
-                                t.Auftragnehmer_ID = area.Auftragnehmer_ID;
-                                t.Kostenstelle = area.Kostenstelle;
-                                t.OZ1 = area.OZ1;
-                                t.OZ2 = area.OZ2;
-                                t.OZ3 = area.OZ3;
-                                t.Bemerkungen = area.Bemerkungen;
-                                t.Station_Anfang = area.Station_Anfang;
-                                t.Station_Ende = area.Station_Ende;
+                                korvalin::WriteColumns(t, area, kAreaColumns);
                                 t.angelegt_am = t.geaendert_am = Today();
                             });
 }
 
 bool CDb::AddObjekt(const CBLObjekt& object)
 {
-    return InsertRow(m_pObjekt, m_bModified, [&](CTable_Objekt& t) {
-        t.Bauleistung_ID = object.Bauleistung_ID;
-        t.LfdNr = object.LfdNr;
-        t.Station_Anfang = object.Station_Anfang;
-        t.Station_Ende = object.Station_Ende;
-        t.LZA = object.LZA;
-        t.Messwerte_erfassen = object.Messwerte_erfassen;
-        t.Name = object.Name;
-    });
+    return InsertRow(m_pObjekt, m_bModified,
+                     [&](CTable_Objekt& t) { korvalin::WriteColumns(t, object, kObjektColumns); });
 }
 
 bool CDb::AddMesspunkt(const CMesspunkt& point)
