@@ -203,6 +203,53 @@ TEST_F(GrenzwerteTest, OnlyBaseCoursesUseTheTdsRule)
     EXPECT_EQ(Spalte(SPALTE_TS1).MittelGrenzText, "0.85 x SD");
 }
 
+struct Ts2Case {
+    LONG opt2026;
+    const char* einzel;
+    const char* mittel;
+    const char* text2;
+};
+
+class OnlyBaseCourse2Test : public GrenzwerteTest, public ::testing::WithParamInterface<Ts2Case> {};
+
+TEST_P(OnlyBaseCourse2Test, TheTdsRuleReachesBaseCourse2OnlyUnder2026)
+{
+    bl().Tragschicht2_ID = kTragschichtAsphalt;
+    bl().Soll_Tragschicht2 = 10.0f;
+    bl().Baulos.GrossesBaulos = FALSE;
+    bl().m_ZTVA.OptZTVA_2026 = GetParam().opt2026;
+    bl().m_ZTVA.ED_TDS = 20;
+    bl().m_ZTVA.AD_GR_TDS2 = 25;
+    bl().m_ZTVA.AD_KL_TDS = 5;
+    bl().m_ZTVA.ED_TS = 10;
+    bl().m_ZTVA.AD_KL_TS = 15;
+    bl().m_ZTVA.CM_KL_TS = 1.0f;
+    bl().m_ZTVT.ED_ATS = 1.5f;
+    Berechne();
+    EXPECT_EQ(Spalte(SPALTE_TS2).EinzelGrenzwert, GetParam().einzel);
+    EXPECT_EQ(Spalte(SPALTE_TS2).MittelGrenzwert, GetParam().mittel);
+    EXPECT_EQ(Spalte(SPALTE_TS2).EinzelGrenzText2, GetParam().text2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, OnlyBaseCourse2Test,
+                         ::testing::Values(Ts2Case{1, "9.00", "7.50", "SD - 1.0"},
+                                           Ts2Case{0, "9.00", "8.50", "SD - 1.5"}));
+
+TEST_F(GrenzwerteTest, WholeBuildUpHasNoMeanLimitForAFactorOfOne)
+{
+    TwoStageBuildUp(bl());
+    bl().SetZweistufigerAufbau(false);
+    bl().m_ZTVA.ED_DEBIATS = 10;
+    bl().m_ZTVA.AD_KL_DEBIATS = 0;
+    Berechne();
+    EXPECT_EQ(Spalte(SPALTE_GESAMT).EinzelGrenzwert, "18.00");
+    EXPECT_EQ(Spalte(SPALTE_GESAMT).MittelGrenzText, "");
+    EXPECT_EQ(Spalte(SPALTE_GESAMT).MittelGrenzwert, "");
+    bl().m_ZTVA.AD_KL_DEBIATS = 5;
+    Berechne();
+    EXPECT_EQ(Spalte(SPALTE_GESAMT).MittelGrenzwert, "19.00");
+}
+
 TEST(FactorTextTest, FactorOfOneOrMoreHasNoTextButTheZtvtTextStays)
 {
     EXPECT_EQ(FormatFactorSD(1.0), "");
