@@ -61,10 +61,11 @@ INT_PTR CDialog::DoModal()
     dialog->Attach(this);
     m_nModalResult = -1;
     ModalStack().push_back(this);
-    if (OnInitDialog() && !dialog->Ended())
-        dialog->GotoControl(dialog->NextTabItem(nullptr, false));
+    BOOL focusFirst = OnInitDialog();
     if (!dialog->Ended()) {
         dialog->ShowModal();
+        if (focusFirst)
+            dialog->GotoControl(dialog->NextTabItem(nullptr, false));
         if (DialogDriver::Active())
             DialogDriver::Run(this, int(m_nIDTemplate));
         else

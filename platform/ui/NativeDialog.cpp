@@ -50,7 +50,7 @@ public:
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         NativeWindow* target = NativeWindow::FromWidget(widget);
-        if (!target || !dynamic_cast<NativeDialog*>(target->Root()) || widget->window() != target->Root()->Widget())
+        if (!target || widget->window() != target->Root()->Widget())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         int vk = AfxVirtualKeyFromQt(key->key(), key->modifiers());
@@ -65,6 +65,8 @@ public:
             if (CWnd* wnd = w->Attached(); wnd && wnd->PreTranslateMessage(&msg))
                 consumed = true;
         }
+        if (!consumed && NativeWindow::FromHandle(msg.hwnd))
+            consumed = target->DispatchKeyDown(msg.message, msg.wParam, msg.lParam);
         AfxSetKeyModifiers(previous);
         return consumed;
     }

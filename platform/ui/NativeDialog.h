@@ -42,6 +42,7 @@ private:
     QEventLoop* m_loop = nullptr;
 };
 
-// Routes key presses in dialogs to PreTranslateMessage of the focused
-// control's CWnd and its parents; installed once on the application.
+// Routes key presses in the layer's windows to PreTranslateMessage of the
+// focused control's CWnd and its parents, then to the control's
+// ON_WM_KEYDOWN handler; installed once on the application.
 void AfxInstallDialogKeyFilter();

@@ -212,9 +212,24 @@ LRESULT NativeWindow::Message(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_GETTEXTLENGTH:
         return Text().GetLength();
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        m_keyDefault = true;
+        return 0;
     default:
         return 0;
     }
+}
+
+BOOL NativeWindow::DispatchKeyDown(UINT msg, WPARAM key, LPARAM flags)
+{
+    CWnd* wnd = m_attached;
+    if (!wnd || !AfxFindMessageEntry(wnd->GetMessageMap(), msg, 0, 0))
+        return FALSE;
+    m_keyDefault = false;
+    HWND self = Handle();
+    SendMessageA(self, msg, key, flags);
+    return !FromHandle(self) || !m_keyDefault;
 }
 
 bool NativeWindow::NotificationsBlocked() const

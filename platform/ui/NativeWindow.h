@@ -86,6 +86,11 @@ public:
     void SetEnded(bool ended) { m_ended = ended; }
     bool Ended() const { return m_ended; }
 
+    // Key messages reach the attached CWnd's ON_WM_KEYDOWN handler before the
+    // control sees the key; the control handles it only when the handler
+    // asked for the default (the base OnKeyDown). TRUE: the key was consumed.
+    BOOL DispatchKeyDown(UINT msg, WPARAM key, LPARAM flags);
+
     // Destroys window and its children: WM_DESTROY to each, parents first.
     static void Destroy(NativeWindow* window);
 
@@ -109,6 +114,7 @@ private:
     CString m_text;
     bool m_ended = false;
     bool m_destroying = false;
+    bool m_keyDefault = false;
 };
 
 // Plain window text of a control whose caption may hold "&" mnemonics:

@@ -22,6 +22,93 @@ bool Contains(const Log& log, const std::string& entry) { return std::find(log.b
 
 class CDialogTest : public DialogTestBase {};
 
+// An edit whose left arrow at the start of the text goes to the previous
+// control and which swallows "X".
+class ArrowEdit : public CEdit {
+protected:
+    void OnKeyDown(UINT key, UINT repeat, UINT flags)
+    {
+        int start = 0;
+        int end = 0;
+        GetSel(start, end);
+        if (key == VK_LEFT && start == 0) {
+            if (CWnd* previous = GetParent()->GetNextDlgTabItem(this, TRUE))
+                previous->SetFocus();
+        }
+        if (key != 'X')
+            CEdit::OnKeyDown(key, repeat, flags);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ArrowEdit, CEdit)
+    ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+TEST_F(CDialogTest, KeyHandlerOfAControlRunsBeforeTheControlAndMayKeepTheKey)
+{
+    TestDialog dialog;
+    ArrowEdit edit;
+    DialogDriver::Expect(IDD_TEST, [&](DialogScript& ui) {
+        ASSERT_TRUE(edit.SubclassDlgItem(IDC_COUNT, ui.Dialog()));
+        ui.Enter(IDC_COUNT, "12");
+        ui.Type("X4");
+        EXPECT_EQ(ui.Text(IDC_COUNT), "124");
+        edit.SetSel(1, 1);
+        ui.Key(VK_LEFT);
+        EXPECT_EQ(ui.FocusId(), IDC_COUNT);
+        ui.Key(VK_LEFT);
+        EXPECT_EQ(ui.FocusId(), IDC_NAME);
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(CDialogTest, TabAndInitialFocusSelectAnEditsTextSetFocusDoesNot)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [](DialogScript& ui) {
+        auto* name = static_cast<CEdit*>(ui.Dialog()->GetDlgItem(IDC_NAME));
+        int start = -1;
+        int end = -1;
+        name->GetSel(start, end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 3);
+        auto* count = static_cast<CEdit*>(ui.Dialog()->GetDlgItem(IDC_COUNT));
+        count->SetFocus();
+        count->GetSel(start, end);
+        EXPECT_EQ(end - start, 0);
+        ui.Key(VK_TAB, DialogScript::Shift);
+        name->GetSel(start, end);
+        EXPECT_EQ(end - start, 3);
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(CDialogTest, ReadOnlyEditTakesTheFocusAndReportsItsLossDisabledOneDoesNot)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [&](DialogScript& ui) {
+        CDialog* d = ui.Dialog();
+        d->SendDlgItemMessage(IDC_NAME, EM_SETREADONLY, TRUE);
+        EXPECT_TRUE(d->GetDlgItem(IDC_NAME)->GetStyle() & ES_READONLY);
+        ui.Type("zz");
+        EXPECT_EQ(ui.Text(IDC_NAME), "Alt");
+        dialog.log.clear();
+        ui.ClickInto(IDC_COUNT);
+        ui.ClickInto(IDC_NAME);
+        EXPECT_EQ(ui.FocusId(), IDC_NAME);
+        ui.ClickInto(IDC_COUNT);
+        EXPECT_EQ(dialog.log, (Log{"killfocus name", "killfocus name"}));
+        d->GetDlgItem(IDC_NAME)->EnableWindow(FALSE);
+        ui.ClickInto(IDC_NAME);
+        EXPECT_EQ(ui.FocusId(), IDC_COUNT);
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 struct EndCase {
     const char* name;
     std::function<void(DialogScript&)> act;
