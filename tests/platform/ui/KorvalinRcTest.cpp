@@ -119,6 +119,29 @@ TEST_F(KorvalinRcTest, EveryDialogHasUniqueControlIdsInsideItsBoundsAndTheProgra
     }
 }
 
+// A radio group runs from a radio button with WS_GROUP to the next control
+// with WS_GROUP; the buttons of one group uncheck each other.
+TEST_F(KorvalinRcTest, RadioGroupsStartAndEndAtGroupControls)
+{
+    auto isRadio = [](const ControlTemplate& c) {
+        DWORD kind = c.style & BS_TYPEMASK;
+        return c.cls == ControlClass::Button && (kind == BS_AUTORADIOBUTTON || kind == BS_RADIOBUTTON);
+    };
+    for (const auto& [id, dialog] : s_script.dialogs) {
+        const auto& controls = dialog.controls;
+        for (size_t i = 0; i < controls.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "dialog " << id << " control " << controls[i].id);
+            bool afterRadio = i > 0 && isRadio(controls[i - 1]);
+            if (isRadio(controls[i]) && !afterRadio) {
+                EXPECT_TRUE(controls[i].style & WS_GROUP) << "first radio of a group";
+            }
+            if (!isRadio(controls[i]) && afterRadio) {
+                EXPECT_TRUE(controls[i].style & WS_GROUP) << "control after a radio group";
+            }
+        }
+    }
+}
+
 struct ControlCase {
     int dialog;
     int id;
