@@ -1,8 +1,9 @@
 // How the opening of a database asks for an upgrade and shows its progress.
-// The upgrade dialog implements IUpdateDialog; until one is installed the
-// question goes through the message-box service (buttons "Ja" / "Nein") and
-// the status line is not shown. RunSchemaUpdate is what CDb::Open calls on
-// the freshly opened working copy, before any table object exists.
+// The program runs the dialog CDialogUpdate (resource 161). A test may
+// install an IUpdateDialog instead; without both the question goes through
+// the message-box service (buttons "Ja" / "Nein") and no status line is
+// shown. RunSchemaUpdate is what CDb::Open calls on the freshly opened
+// working copy, before any table object exists.
 #pragma once
 
 #include "data/SchemaCheck.h"
@@ -18,7 +19,7 @@ public:
     virtual bool AskForUpdate() = 0;
 };
 
-// nullptr restores the message-box question.
+// Used in place of CDialogUpdate while set; nullptr ends that.
 void SetUpdateDialog(IUpdateDialog* dialog);
 
 // The question's text in the message box.
