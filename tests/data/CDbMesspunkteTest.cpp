@@ -179,6 +179,21 @@ TEST_F(MesspunkteTest, PointsOfTheCurrentSheetAreThoseItMeasured)
     EXPECT_FLOAT_EQ(p.Dicke[0], 4.5f);
 }
 
+TEST_F(MesspunkteTest, ReservingAtTheEndOfTheWorkItemMovesNothing)
+{
+    AddPoint(1.0f, 0.1f);
+    AddPoint(2.0f, 0.2f);
+    AddMeasurement(m_sheetA, 1.0f, 4.0f);
+    AddMeasurement(m_sheetA, 2.0f, 4.0f);
+    m_db.m_AB_ID = m_sheetB;
+    m_db.LoadMesspunkte(m_work, FALSE);
+    const auto before = Keys();
+    m_db.m_bModified = false;
+    EXPECT_EQ(m_db.ReserveLfdNr(m_work, m_sheetB, 4), 3.0f);
+    EXPECT_EQ(Keys(), before);
+    EXPECT_FALSE(m_db.m_bModified);
+}
+
 class ReserveTest : public MesspunkteTest {
 protected:
     // Sheet A measured 1 and 2; sheet B measured 3 and 4 after it: a new
