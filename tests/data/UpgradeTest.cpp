@@ -219,6 +219,45 @@ private:
     const char* m_status;
 };
 
+// Records the status lines of an upgrade that the user accepts.
+class RecordingDialog : public korvalin::IUpdateDialog {
+public:
+    RecordingDialog() { korvalin::SetUpdateDialog(this); }
+    ~RecordingDialog() override { korvalin::SetUpdateDialog(nullptr); }
+    bool AskForUpdate() override { return true; }
+    void ShowStatus(const CString& text) override { m_shown.push_back(text.Str().substr(19, 3)); }
+    std::vector<std::string> m_shown;
+};
+
+struct FallThroughCase {
+    int columns; // the columns of the file: a 1.6 file holds those of 1.7
+    const char* text;
+    const char* firstStep;
+    size_t steps;
+};
+
+TEST(UpgradeDispatchTest, DataPassStartsAtTheEntryOfTheStoredVersionAndRunsToTheEnd)
+{
+    const FallThroughCase cases[] = {
+        {10, "1.0", "1.2", 29}, {11, "1.1", "1.2", 29}, {12, "1.2", "1.4", 28}, {17, "1.6", "1.7", 26},
+        {17, "1.7", "1.8", 25}, {38, "3.8", "4.0", 4},  {39, "3.9", "4.0", 4},  {42, "4.2", "4.3", 1},
+    };
+    for (const FallThroughCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        LegacyDatabase fixture(c.columns, c.text);
+        AddBaseRows(fixture, c.columns);
+        fixture.Close();
+        RecordingDialog dialog;
+        CDb db;
+        ASSERT_TRUE(db.Open(fixture.Path().c_str(), ""));
+        EXPECT_TRUE(db.m_bModified);
+        db.Close();
+        ASSERT_EQ(dialog.m_shown.size(), c.steps);
+        EXPECT_EQ(dialog.m_shown.front(), c.firstStep);
+        EXPECT_EQ(dialog.m_shown.back(), "4.3");
+    }
+}
+
 TEST(UpgradeFailureTest, FailureInTheLastStepLeavesTheFileAsBeforeTheUpgrade)
 {
     LegacyDatabase fixture(10, "1.0");
