@@ -20,15 +20,23 @@
 
 // Dialogs and form views
 #define IDD_ABOUTBOX                    100
+#define IDD_DB_AG                       133
+#define IDD_BAUMASSNAHME                138
+#define IDD_BL_OBJEKT                   141
+#define IDD_STANDARD                    143
 #define IDD_AUSGLEICH                   147
 #define IDD_AUSWERTUNG_ORT              148
 #define IDD_ABZUG1                      150
+#define IDD_IMPORT_VORSCHAU             157
+#define IDD_BM_VORHANDEN                158
+#define IDD_BM_UMBENENNEN               159
 #define IDD_UPDATE                      161
+#define IDD_BEMERKUNGEN                 167
+#define IDD_IMPORT_MIT                  172
+#define IDD_ABRBEREICHE                 173
+#define IDD_ABRBEREICH_BEARBEITEN       176
 #define IDD_VIEW_AUSWAHL                186
-#define IDD_ABZUG2                      198
-#define IDD_ABZUG3                      199
-#define IDD_ABZUG4                      200
-#define IDD_DB_AG                       133
+#define IDD_BAULEISTUNG                 187
 #define IDD_DB_AN                       189
 #define IDD_DB_GEGENPOL                 190
 #define IDD_DB_GERAETETYP               191
@@ -36,9 +44,16 @@
 #define IDD_DB_TPD                      193
 #define IDD_DB_ZTVT                     194
 #define IDD_DB_ZTVA                     195
+#define IDD_BL_WEITERE                  196
 #define IDD_DB_QSNR                     197
+#define IDD_ABZUG2                      198
+#define IDD_ABZUG3                      199
+#define IDD_ABZUG4                      200
 #define IDD_DB_MESSMETHODE              202
 #define IDD_DB_ORT                      203
+#define IDD_VIEW_AUFMASS                204
+#define IDD_NIV_EBENEN                  210
+#define AFX_IDD_PREVIEW_TOOLBAR         30723
 
 // Commands of the menus, the toolbar and the accelerators
 #define ID_HAUPTMENUE                   32771
@@ -436,16 +451,6 @@
 #define IDC_ZTVA_AD_KL_TS               1062
 #define IDC_ZTVA_CM_KL_TS               1063
 
-// Dialog ids of the editing dialogs
-#define IDD_BAUMASSNAHME                138
-#define IDD_BL_OBJEKT                   141
-#define IDD_STANDARD                    143
-#define IDD_BEMERKUNGEN                 167
-#define IDD_ABRBEREICHE                 173
-#define IDD_ABRBEREICH_BEARBEITEN       176
-#define IDD_BAULEISTUNG                 187
-#define IDD_BL_WEITERE                  196
-
 // Work-item editor
 #define IDC_BL_BM_NAME                  1139
 #define IDC_BL_NAME                     1143
@@ -595,15 +600,6 @@
 #define IDC_STD_ZWEISTUFIG              1210
 #define IDC_STD_BK32                    1211
 #define IDC_STD_DB_ORT                  1254
-
-// Dialog ids of the data exchange, the sheet form and the preview bar
-#define IDD_IMPORT_VORSCHAU             157
-#define IDD_BM_VORHANDEN                158
-#define IDD_BM_UMBENENNEN               159
-#define IDD_IMPORT_MIT                  172
-#define IDD_VIEW_AUFMASS                204
-#define IDD_NIV_EBENEN                  210
-#define AFX_IDD_PREVIEW_TOOLBAR         30723
 
 // Preview panel of the import file dialogs
 #define IDC_IMP_STC32                   1119
