@@ -81,12 +81,10 @@ void DeleteWhere(CDaoDatabase& database, const char* column, LONG id)
     table.Close();
 }
 
-// The sheet's measurements; then the sheet rows of the id when withRow.
-void RemoveSheetRows(CDaoDatabase& database, LONG sheetId, bool withRow)
+// The measurements that hang on a sheet id.
+void RemoveSheetDependents(CDaoDatabase& database, LONG sheetId)
 {
     DeleteWhere<CTable_Messung>(database, "Aufmassblatt_ID", sheetId);
-    if (withRow)
-        DeleteWhere<CTable_Aufmassblatt>(database, "Aufmassblatt_ID", sheetId);
 }
 
 // Everything that hangs on a work item id, not the work-item row itself.
@@ -95,7 +93,7 @@ void RemoveWorkItemDependents(CDaoDatabase& database, LONG workId)
     CTable_Aufmassblatt sheets(&database);
     sheets.OpenForBauleistung(workId, "");
     for (; !sheets.IsEOF(); sheets.MoveNext()) {
-        RemoveSheetRows(database, sheets.m_Data.Aufmassblatt_ID, false);
+        RemoveSheetDependents(database, sheets.m_Data.Aufmassblatt_ID);
         sheets.Delete();
     }
     sheets.Close();
@@ -511,7 +509,7 @@ bool CDb::AddAufmassblatt(CAufmassblatt& sheet)
         });
     };
     return InsertClean(m_Database, m_pAufmassblatt, m_bModified, insert,
-                       [&] { RemoveSheetRows(m_Database, sheet.Aufmassblatt_ID, false); });
+                       [&] { RemoveSheetDependents(m_Database, sheet.Aufmassblatt_ID); });
 }
 
 bool CDb::AddAbrBereich(CAbrBereich& area)
@@ -575,7 +573,7 @@ bool CDb::DeleteAufmassblatt(LONG id)
 {
     return DeleteWithCascade(
         m_Database, m_pAufmassblatt, m_bModified, [&](CTable_Aufmassblatt& t) { return SeekKey(t, Key(id)); },
-        [&] { RemoveSheetRows(m_Database, id, false); });
+        [&] { RemoveSheetDependents(m_Database, id); });
 }
 
 bool CDb::DeleteAbrBereich(SHORT id)
