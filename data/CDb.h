@@ -3,8 +3,9 @@
 // index "PrimaryKey" and the two built-in layer tables), the copy of the
 // defaults row, the current project, work item and sheet, the modified flag,
 // the view settings that outlive the views, the letterhead table and the
-// object list of the current work item. Every other part reaches it through
-// korvalin::GetDb (data/DbAccess.h).
+// object and measuring-point lists of the current work item. Every other
+// part reaches it through korvalin::GetDb (data/DbAccess.h); the records
+// read their reference texts through it as IReferenceLookup.
 //
 // Invariants:
 // 1. m_bOpen == every table object exists and is open on m_Database.
