@@ -1,12 +1,27 @@
 #include "platform/core/Printf.h"
 
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 namespace korvalin {
 namespace {
+
+// Fixed notation rounded to nearest on the exact value (ties to even), as
+// printf gives it but without its locale and format parsing.
+std::string CorrectlyRounded(double magnitude, int decimals)
+{
+    char buf[400];
+    auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals);
+    if (result.ec == std::errc())
+        return std::string(buf, result.ptr);
+    std::string big(size_t(decimals) + 400, '\0');
+    int n = std::snprintf(big.data(), big.size(), "%.*f", decimals, magnitude);
+    big.resize(size_t(n));
+    return big;
+}
 
 // Digits of |value| in fixed notation with exactly `decimals` decimals,
 // rounded half away from zero on the exact binary value.
@@ -19,20 +34,14 @@ std::string FixedDigits(double magnitude, int decimals)
     // A double with binary exponent e has at most 53 - e fractional bits, and
     // its exact decimal expansion as many fractional digits.
     int exactDigits = magnitude == 0.0 ? 0 : 53 - exponent;
-    if (exactDigits <= decimals) {
-        char buf[512];
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, magnitude);
-        return buf;
-    }
+    if (exactDigits <= decimals)
+        return CorrectlyRounded(magnitude, decimals);
     // Only an exact tie (lowest set bit 2^-(decimals+1)) rounds differently
     // from the C library's correctly rounded half-even output.
     if (decimals <= 20) {
         const double scaled = std::ldexp(magnitude, decimals + 1);
-        if (!(scaled == std::floor(scaled) && std::fmod(scaled, 2.0) == 1.0)) {
-            char buf[512];
-            std::snprintf(buf, sizeof buf, "%.*f", decimals, magnitude);
-            return buf;
-        }
+        if (!(scaled == std::floor(scaled) && std::fmod(scaled, 2.0) == 1.0))
+            return CorrectlyRounded(magnitude, decimals);
     }
     if (exactDigits > 1100)
         exactDigits = 1100;
