@@ -315,4 +315,22 @@ TEST(UpgradeFailureTest, RefusedEarlyColumnEndsTheUpgradeAsFailed)
     EXPECT_EQ(ReadFileBytes(fixture.Path()), bytes);
 }
 
+TEST(UpgradeRecoveryTest, ColumnAnInterruptedUpgradeAlreadyAddedCountsAsAdded)
+{
+    LegacyDatabase fixture(17, "1.7");
+    AddBaseRows(fixture, 17);
+    CDaoTableDef workItems(&fixture.Database());
+    workItems.Open("Bauleistung");
+    workItems.CreateField("Rautiefe", dbInteger, 0);
+    workItems.Close();
+    ASSERT_TRUE(Upgrade(fixture));
+    CDaoDatabase database;
+    database.Open(fixture.Path().c_str(), TRUE);
+    CDaoTableDef def(&database);
+    def.Open("Bauleistung");
+    CDaoFieldInfo info;
+    def.GetFieldInfo("Rautiefe", info);
+    EXPECT_EQ(info.m_nType, dbSingle);
+}
+
 } // namespace
