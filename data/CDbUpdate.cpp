@@ -27,21 +27,21 @@ bool CDbUpdate::ExecuteSQL(const char* sql, const char* context)
     return true;
 }
 
-bool CDbUpdate::CreateFields(const char* table, const UpdateFieldSpec* specs, int count)
+bool CDbUpdate::CreateFields(const char* table, const UpdateFieldSpec* columns, int count)
 {
     for (int i = 0; i < count; ++i) {
-        const UpdateFieldSpec& spec = specs[i];
-        m_FieldInfo.m_nType = spec.type;
-        m_FieldInfo.m_strName = spec.name;
-        m_FieldInfo.m_lSize = spec.size;
-        m_FieldInfo.m_bAllowZeroLength = spec.type == dbText;
+        const UpdateFieldSpec& column = columns[i];
+        m_FieldInfo.m_nType = column.type;
+        m_FieldInfo.m_strName = column.name;
+        m_FieldInfo.m_lSize = column.size;
+        m_FieldInfo.m_bAllowZeroLength = column.type == dbText;
         m_FieldInfo.m_strDefaultValue.Empty();
-        if (spec.type == dbInteger || spec.type == dbLong)
-            m_FieldInfo.m_strDefaultValue.Format("%d", int(spec.defaultValue));
-        else if (spec.type == dbSingle || spec.type == dbDouble)
-            m_FieldInfo.m_strDefaultValue.Format("%g", spec.defaultValue);
+        if (column.type == dbInteger || column.type == dbLong)
+            m_FieldInfo.m_strDefaultValue.Format("%d", int(column.defaultValue));
+        else if (column.type == dbSingle || column.type == dbDouble)
+            m_FieldInfo.m_strDefaultValue.Format("%g", column.defaultValue);
         if (!AddFieldToTable(table)) {
-            AfxMessageBox(FieldErrorText(CString(table) + ":" + spec.name + ";"), MB_OK);
+            AfxMessageBox(FieldErrorText(CString(table) + ":" + column.name + ";"), MB_OK);
             return false;
         }
     }
@@ -57,8 +57,8 @@ bool CDbUpdate::CreateField(const char* table)
 
 bool CDbUpdate::AddField(const char* table, short type, const char* name)
 {
-    const UpdateFieldSpec spec{name, type, 0, 0.0};
-    return CreateFields(table, &spec, 1);
+    const UpdateFieldSpec column{name, type, 0, 0.0};
+    return CreateFields(table, &column, 1);
 }
 
 bool CDbUpdate::AddFieldToTable(const char* table)

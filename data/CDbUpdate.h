@@ -30,7 +30,7 @@ public:
     bool ExecuteSQL(const char* sql, const char* context);
     // Adds the columns in order; the first refused one is reported with
     // "Konnte folgende Felder nicht erstellen:" and ends it with false.
-    bool CreateFields(const char* table, const UpdateFieldSpec* specs, int count);
+    bool CreateFields(const char* table, const UpdateFieldSpec* columns, int count);
     // The field description as the caller filled it, with size 0 and no zero length.
     bool CreateField(const char* table);
     bool AddField(const char* table, short type, const char* name);

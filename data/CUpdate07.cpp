@@ -58,9 +58,9 @@ CUpdate07::CUpdate07(CDaoDatabase* database, korvalin::IRuleSetGateway& gateway)
 {
 }
 
-bool CUpdate07::AddColumns(const char* table, std::initializer_list<UpdateFieldSpec> specs)
+bool CUpdate07::AddColumns(const char* table, std::initializer_list<UpdateFieldSpec> columns)
 {
-    return CreateFields(table, specs.begin(), int(specs.size()));
+    return CreateFields(table, columns.begin(), int(columns.size()));
 }
 
 bool CUpdate07::AddPlainColumn(const char* table, const char* name, short type)

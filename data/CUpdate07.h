@@ -91,7 +91,7 @@ public:
 
 private:
     // Through CreateFields; the result is that of every column.
-    bool AddColumns(const char* table, std::initializer_list<UpdateFieldSpec> specs);
+    bool AddColumns(const char* table, std::initializer_list<UpdateFieldSpec> columns);
     // A column without default through CreateField, reported like CreateFields.
     bool AddPlainColumn(const char* table, const char* name, short type);
     // Adds a built-in rule set with the given id.
