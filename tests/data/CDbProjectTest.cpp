@@ -493,6 +493,22 @@ TEST_F(ProjectDataTest, ACascadeThatFailsHalfWayKeepsEveryRow)
     EXPECT_EQ(AllRows(), before - 31);
 }
 
+TEST_F(ProjectDataTest, DeletingAWorkItemTakesItsRowsAndLeavesItsProject)
+{
+    const LONG project = AddProject("P");
+    const LONG work = AddFullWorkItem(project);
+    const LONG other = AddFullWorkItem(project);
+    m_db.m_bModified = false;
+    EXPECT_TRUE(m_db.DeleteBauleistung(work));
+    EXPECT_TRUE(m_db.m_bModified);
+    EXPECT_EQ(RowsOfWorkItem(work), 0);
+    EXPECT_EQ(RowsOfWorkItem(other), 15);
+    EXPECT_EQ(CountRows<CTable_Baumassnahme>(m_db), 1);
+    m_db.m_bModified = false;
+    EXPECT_FALSE(m_db.DeleteBauleistung(work));
+    EXPECT_FALSE(m_db.m_bModified);
+}
+
 TEST_F(ProjectDataTest, DeletingASheetTakesItsMeasurements)
 {
     const LONG work = AddFullWorkItem(AddProject("P"));
