@@ -56,12 +56,10 @@ std::vector<Messung_Data> ReadWorkItemMeasurements(CDaoDatabase* database, LONG 
 std::set<LONG> SheetsKeepingPoints(const std::vector<Messung_Data>& list)
 {
     std::set<LONG> keeping;
-    for (size_t p = 0; p < list.size(); ++p) {
-        const bool first = std::none_of(list.begin(), list.begin() + long(p),
-                                        [&](const Messung_Data& m) { return m.LfdNr == list[p].LfdNr; });
-        if (first)
-            keeping.insert(list[p].Aufmassblatt_ID);
-    }
+    std::set<float> seen;
+    for (const Messung_Data& entry : list)
+        if (seen.insert(entry.LfdNr).second)
+            keeping.insert(entry.Aufmassblatt_ID);
     return keeping;
 }
 
