@@ -24,12 +24,13 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() { return &kBaseMap; }
 
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
-BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void*)
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
     const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), WM_COMMAND, UINT(nCode), nID);
     if (!entry)
         return FALSE;
-    entry->pfn(this, nID, 0, pExtra);
+    if (!pHandlerInfo)
+        entry->pfn(this, nID, 0, pExtra);
     return TRUE;
 }
 

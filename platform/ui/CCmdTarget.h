@@ -11,7 +11,8 @@ class CCmdTarget : public CObject {
 public:
     // Runs the map's handler of (id, code): CN_COMMAND and control
     // notifications without extra, CN_UPDATE_COMMAND_UI with a CCmdUI*.
-    // FALSE when the map has none.
+    // FALSE when the map has none. With pHandlerInfo set it only tells
+    // whether there is a handler and runs nothing.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo);
 
     static const AFX_MSGMAP* GetThisMessageMap();

@@ -16,6 +16,7 @@ class CCmdTarget;
 class CCmdUI;
 class CScrollBar;
 class CWnd;
+struct CREATESTRUCT;
 
 // Calls one handler: wParam/lParam as the message carries them, extra for
 // a CCmdUI* (update handlers) or an LRESULT* (notify handlers).
@@ -94,6 +95,12 @@ LRESULT Size(CCmdTarget* t, WPARAM w, LPARAM l, void*)
 }
 
 template <auto Fn>
+LRESULT Create(CCmdTarget* t, WPARAM, LPARAM l, void*)
+{
+    return (Receiver<Fn>(t)->*Fn)(reinterpret_cast<CREATESTRUCT*>(l));
+}
+
+template <auto Fn>
 LRESULT KeyDown(CCmdTarget* t, WPARAM w, LPARAM l, void*)
 {
     (Receiver<Fn>(t)->*Fn)(UINT(w), UINT(LOWORD(DWORD_PTR(l))), UINT(HIWORD(DWORD_PTR(l))));
@@ -156,6 +163,7 @@ protected:                                                                      
 #define ON_NOTIFY(code, id, fn) {WM_NOTIFY, UINT(code), UINT(id), UINT(id), &afx::Notify<fn>},
 #define ON_NOTIFY_REFLECT(code, fn) {WM_REFLECT_BASE + WM_NOTIFY, UINT(code), 0, 0, &afx::Notify<fn>},
 #define ON_MESSAGE(message, fn) {UINT(message), 0, 0, 0, &afx::Message<fn>},
+#define ON_WM_CREATE() {WM_CREATE, 0, 0, 0, &afx::Create<&ThisClass::OnCreate>},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, &afx::Void<&ThisClass::OnDestroy>},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, &afx::Void<&ThisClass::OnClose>},
 #define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &afx::Size<&ThisClass::OnSize>},

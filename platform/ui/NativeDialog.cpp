@@ -46,7 +46,10 @@ class DialogKeyFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || watched != KeyTarget())
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        QWidget* expected = KeyTarget();
+        if (expected ? watched != expected : !static_cast<QWidget*>(watched)->isWindow())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         NativeWindow* target = NativeWindow::FromWidget(widget);
@@ -59,7 +62,9 @@ public:
         MSG msg{target->Handle(), (key->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN, WPARAM(vk),
                 LPARAM(key->isAutoRepeat() ? 0x40000001 : 1), 0, POINT{0, 0}};
         Qt::KeyboardModifiers previous = AfxKeyModifiers();
+        QString previousText = AfxKeyText();
         AfxSetKeyModifiers(key->modifiers());
+        AfxSetKeyText(key->text());
         bool consumed = false;
         for (NativeWindow* w = target; w && !consumed && NativeWindow::FromHandle(w->Handle()); w = w->Parent()) {
             if (CWnd* wnd = w->Attached(); wnd && wnd->PreTranslateMessage(&msg))
@@ -68,6 +73,7 @@ public:
         if (!consumed && NativeWindow::FromHandle(msg.hwnd))
             consumed = target->DispatchKeyDown(msg.message, msg.wParam, msg.lParam);
         AfxSetKeyModifiers(previous);
+        AfxSetKeyText(previousText);
         return consumed;
     }
 };

@@ -41,6 +41,8 @@ public:
 
     ControlClass Class() const { return m_class; }
     QWidget* Widget() const { return m_widget; }
+    // Where child windows' widgets go: the widget itself, a frame's client area.
+    virtual QWidget* ClientWidget() const { return m_widget; }
     NativeWindow* Parent() const { return m_parent; }
     const std::vector<std::unique_ptr<NativeWindow>>& Children() const { return m_children; }
     NativeWindow* AddChild(std::unique_ptr<NativeWindow> child);

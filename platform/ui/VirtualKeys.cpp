@@ -18,6 +18,8 @@ const KeyPair kKeys[] = {
     {Qt::Key_Home, VK_HOME},      {Qt::Key_Left, VK_LEFT},       {Qt::Key_Up, VK_UP},
     {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Down, VK_DOWN},       {Qt::Key_Insert, VK_INSERT},
     {Qt::Key_Delete, VK_DELETE},  {Qt::Key_NumLock, VK_NUMLOCK},
+    {Qt::Key_Plus, VK_OEM_PLUS},  {Qt::Key_Minus, VK_OEM_MINUS}, {Qt::Key_Comma, VK_OEM_COMMA},
+    {Qt::Key_Period, VK_OEM_PERIOD},
 };
 
 const KeyPair kKeypad[] = {
@@ -26,12 +28,17 @@ const KeyPair kKeypad[] = {
 };
 
 Qt::KeyboardModifiers g_modifiers;
+QString g_text;
 
 } // namespace
 
 Qt::KeyboardModifiers AfxKeyModifiers() { return g_modifiers; }
 
 void AfxSetKeyModifiers(Qt::KeyboardModifiers modifiers) { g_modifiers = modifiers; }
+
+QString AfxKeyText() { return g_text; }
+
+void AfxSetKeyText(const QString& text) { g_text = text; }
 
 int AfxVirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
 {

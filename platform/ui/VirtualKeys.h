@@ -2,6 +2,7 @@
 // and key handlers look at.
 #pragma once
 
+#include <QString>
 #include <Qt>
 
 // 0 when the key has no virtual-key code here.
@@ -13,3 +14,6 @@ int AfxQtKeyFromVirtualKey(int virtualKey);
 // (QApplication only tracks the window system's).
 Qt::KeyboardModifiers AfxKeyModifiers();
 void AfxSetKeyModifiers(Qt::KeyboardModifiers modifiers);
+// The character text of that key event (character accelerators match it).
+QString AfxKeyText();
+void AfxSetKeyText(const QString& text);

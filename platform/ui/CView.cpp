@@ -1,0 +1,125 @@
+#include "platform/ui/CView.h"
+
+#include "platform/gdi/CDC.h"
+#include "platform/ui/CDocument.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/NativeWindow.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
+const CRect rectDefault(0, 0, 0, 0);
+
+namespace {
+
+class ViewWidget : public QWidget {
+public:
+    ViewWidget(NativeWindow* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        auto* view = dynamic_cast<CView*>(m_owner->Attached());
+        if (!view)
+            return;
+        QPainter painter(this);
+        CDC dc(&painter);
+        view->Paint(dc);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        SendMessageA(m_owner->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(unsigned(width()), unsigned(height())));
+    }
+
+private:
+    NativeWindow* m_owner;
+};
+
+class NativeView : public NativeWindow {
+public:
+    NativeView(DWORD style, int id, QWidget* parent) : NativeWindow(ControlClass::Custom, style, 0, id)
+    {
+        auto* widget = new ViewWidget(this, parent);
+        widget->setFocusPolicy(Qt::StrongFocus);
+        widget->setAutoFillBackground(true);
+        SetWidget(widget);
+    }
+    bool TakesFocus() const override { return true; }
+};
+
+} // namespace
+
+CView::~CView()
+{
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+BOOL CView::Create(LPCTSTR, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT nID,
+                   CCreateContext* context)
+{
+    NativeWindow* parentWindow = parent ? parent->Native() : nullptr;
+    if (!parentWindow || m_hWnd)
+        return FALSE;
+    auto native = std::make_unique<NativeView>(style | WS_CHILD, int(nID), parentWindow->ClientWidget());
+    NativeWindow* window = parentWindow->AddChild(std::move(native));
+    window->Attach(this);
+    window->SetText(CString(windowName));
+    if (rect.right > rect.left && rect.bottom > rect.top)
+        window->Widget()->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (context && context->m_pCurrentDoc)
+        context->m_pCurrentDoc->AddView(this);
+    CREATESTRUCT cs{context, nullptr, nullptr, parent->m_hWnd, rect.bottom - rect.top, rect.right - rect.left,
+                    rect.top, rect.left, LONG(style), windowName, nullptr, 0};
+    if (SendMessage(WM_CREATE, 0, LPARAM(&cs)) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    window->Widget()->setVisible((style & WS_VISIBLE) != 0);
+    return TRUE;
+}
+
+CFrameWnd* CView::GetParentFrame() const
+{
+    for (CWnd* w = GetParent(); w; w = w->GetParent()) {
+        if (auto* frame = dynamic_cast<CFrameWnd*>(w))
+            return frame;
+    }
+    return nullptr;
+}
+
+void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+
+void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
+
+void CView::OnPrepareDC(CDC*, void*) {}
+
+void CView::OnActivateView(BOOL, CView*, CView*) {}
+
+void CView::Paint(CDC& dc)
+{
+    OnPrepareDC(&dc, nullptr);
+    OnDraw(&dc);
+}
+
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CView::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (msg == WM_INITIALUPDATE && !AfxFindMessageEntry(GetMessageMap(), msg, 0, 0)) {
+        OnInitialUpdate();
+        *pResult = 0;
+        return TRUE;
+    }
+    return CWnd::OnWndMsg(msg, wParam, lParam, pResult);
+}
+
+void CView::PostNcDestroy() { delete this; }

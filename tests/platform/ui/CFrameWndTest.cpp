@@ -1,0 +1,248 @@
+#include "platform/ui/CFrameWnd.h"
+
+#include "platform/ui/CDocTemplate.h"
+#include "platform/ui/CDocument.h"
+#include "platform/ui/CView.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/ResourceScript.h"
+#include "tests/fixtures/rc/resource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korvalin::test {
+namespace {
+
+std::vector<std::string> g_log;
+bool g_refuseNewDocument = false;
+bool g_saveEnabled = true;
+
+constexpr UINT ID_HELP_KEY = 0xE146;
+
+class TestDoc : public CDocument {
+    DECLARE_DYNCREATE(TestDoc)
+public:
+    TestDoc() { g_log.push_back("doc created"); }
+    BOOL OnNewDocument() override
+    {
+        g_log.push_back("doc new");
+        return !g_refuseNewDocument && CDocument::OnNewDocument();
+    }
+
+protected:
+    void OnZoomIn() { g_log.push_back("doc zoom in"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(TestDoc, CDocument)
+BEGIN_MESSAGE_MAP(TestDoc, CDocument)
+    ON_COMMAND(ID_ZOOM_IN, &TestDoc::OnZoomIn)
+END_MESSAGE_MAP()
+
+class TestView : public CView {
+    DECLARE_DYNCREATE(TestView)
+public:
+    void OnDraw(CDC*) override {}
+    void OnInitialUpdate() override { g_log.push_back("view initial update"); }
+
+protected:
+    int OnCreate(LPCREATESTRUCT)
+    {
+        g_log.push_back("view create");
+        return 0;
+    }
+    void OnDestroy() { g_log.push_back("view destroy"); }
+    void OnSave() { g_log.push_back("view save"); }
+    void OnUpdateSave(CCmdUI* ui) { ui->Enable(g_saveEnabled); }
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(TestView, CView)
+BEGIN_MESSAGE_MAP(TestView, CView)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_COMMAND(ID_FILE_SAVE_WORK, &TestView::OnSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_WORK, &TestView::OnUpdateSave)
+END_MESSAGE_MAP()
+
+class TestFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(TestFrame)
+protected:
+    int OnCreate(LPCREATESTRUCT cs)
+    {
+        g_log.push_back("frame create");
+        return CFrameWnd::OnCreate(cs);
+    }
+    void OnDestroy()
+    {
+        g_log.push_back("frame destroy");
+        CFrameWnd::OnDestroy();
+    }
+    void OnFind() { g_log.push_back("frame find"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNCREATE(TestFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(TestFrame, CFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_COMMAND(ID_FIND, &TestFrame::OnFind)
+END_MESSAGE_MAP()
+
+class TestApp : public CWinApp {
+public:
+    TestApp() : CWinApp("Korvalin") {}
+
+protected:
+    void OnHelpKey() { g_log.push_back("app help"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TestApp, CWinApp)
+    ON_COMMAND(ID_HELP_KEY, &TestApp::OnHelpKey)
+END_MESSAGE_MAP()
+
+class CFrameWndTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CString error;
+        ASSERT_TRUE(AfxLoadResourceScript(&error)) << error.GetString();
+        g_log.clear();
+        g_refuseNewDocument = false;
+        g_saveEnabled = true;
+        m_app.AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame),
+                                                    RUNTIME_CLASS(TestView)));
+    }
+    void TearDown() override
+    {
+        if (m_app.m_pMainWnd)
+            m_app.m_pMainWnd->DestroyWindow();
+    }
+
+    BOOL Start()
+    {
+        CCommandLineInfo info;
+        m_app.ParseCommandLine(info);
+        return m_app.ProcessShellCommand(info);
+    }
+    CFrameWnd* Frame() { return static_cast<CFrameWnd*>(m_app.m_pMainWnd); }
+    void Command(UINT id) { Frame()->SendMessage(WM_COMMAND, id, 0); }
+    void Key(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text = QString())
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = Frame()->GetQWidget();
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+        QApplication::sendEvent(target, &press);
+    }
+
+    TestApp m_app;
+};
+
+TEST_F(CFrameWndTest, StartUpCreatesDocumentThenFrameWithViewThenNewDocumentThenInitialUpdate)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"doc created", "frame create", "view create", "doc new",
+                                                "view initial update"}));
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_TRUE(Frame()->IsWindowVisible());
+    CString title;
+    Frame()->GetWindowText(title);
+    EXPECT_EQ(title, "Korvalin");
+    CView* view = Frame()->GetActiveView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDlgCtrlID(), int(AFX_IDW_PANE_FIRST));
+    EXPECT_EQ(Frame()->GetActiveDocument(), view->GetDocument());
+    EXPECT_EQ(view->GetParentFrame(), Frame());
+}
+
+TEST_F(CFrameWndTest, RefusedNewDocumentDestroysTheUnshownFrame)
+{
+    g_refuseNewDocument = true;
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"doc created", "frame create", "view create", "doc new",
+                                                "frame destroy", "view destroy"}));
+}
+
+TEST_F(CFrameWndTest, CommandsGoToViewDocumentFrameAndApplicationInThatOrder)
+{
+    ASSERT_TRUE(Start());
+    g_log.clear();
+    for (UINT id : {UINT(ID_FILE_SAVE_WORK), UINT(ID_ZOOM_IN), UINT(ID_FIND), ID_HELP_KEY, UINT(4711)})
+        Command(id);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"view save", "doc zoom in", "frame find", "app help"}));
+}
+
+TEST_F(CFrameWndTest, CommandDisabledByItsUpdateHandlerDoesNotRunFromAnyPath)
+{
+    ASSERT_TRUE(Start());
+    g_log.clear();
+    g_saveEnabled = false;
+    Command(ID_FILE_SAVE_WORK);
+    Key(Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    EXPECT_TRUE(g_log.empty());
+    g_saveEnabled = true;
+    Key(Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"view save"}));
+}
+
+TEST_F(CFrameWndTest, CharacterAcceleratorsMatchTheProducedCharacterKeypadIncluded)
+{
+    ASSERT_TRUE(Start());
+    g_log.clear();
+    Key(Qt::Key_Plus, Qt::AltModifier, QStringLiteral("+"));
+    Key(Qt::Key_Plus, Qt::AltModifier | Qt::KeypadModifier, QStringLiteral("+"));
+    Key(Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+    Key(Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("F"));
+    Key(Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"doc zoom in", "doc zoom in", "frame find"}));
+}
+
+TEST_F(CFrameWndTest, MenuItemsAreUpdatedWhenTheMenuOpensAndGreyedWithoutHandler)
+{
+    ASSERT_TRUE(Start());
+    auto* main = static_cast<QMainWindow*>(Frame()->GetQWidget());
+    QList<QAction*> popups = main->menuBar()->actions();
+    ASSERT_EQ(popups.size(), 2);
+    auto enabledOf = [&](QMenu* menu, UINT id) {
+        Frame()->UpdateMenuItems(menu);
+        for (QAction* action : menu->actions()) {
+            if (action->data().isValid() && action->data().value<uint>() == id)
+                return action->isEnabled();
+        }
+        ADD_FAILURE() << "no item " << id;
+        return false;
+    };
+    QMenu* file = popups[0]->menu();
+    QMenu* view = popups[1]->menu();
+    g_saveEnabled = false;
+    EXPECT_FALSE(enabledOf(file, ID_FILE_SAVE_WORK));
+    g_saveEnabled = true;
+    EXPECT_TRUE(enabledOf(file, ID_FILE_SAVE_WORK));
+    EXPECT_TRUE(enabledOf(file, ID_APP_EXIT));  // the application's own handler
+    EXPECT_TRUE(enabledOf(view, ID_ZOOM_IN));   // a handler overrides the template's GRAYED
+    EXPECT_FALSE(enabledOf(view, ID_VIEW_TOOLBAR)); // nobody handles it
+}
+
+TEST_F(CFrameWndTest, ExitCommandClosesTheMainWindow)
+{
+    ASSERT_TRUE(Start());
+    g_log.clear();
+    Command(ID_APP_EXIT);
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"frame destroy", "view destroy"}));
+}
+
+} // namespace
+} // namespace korvalin::test
