@@ -334,6 +334,33 @@ TEST(UpgradeStepsTest, MergedSheetThatKeepsPointsKeepsItsLayerAttribution)
     EXPECT_EQ(kept.at(3.0f).Schicht[1], 3.5f);
 }
 
+TEST(UpgradeStepsTest, PointInThreeSheetsMergesIntoTheFirstAndTheEmptiedMiddleSheetGoes)
+{
+    LegacyDatabase fixture(22, "2.2");
+    AddBaseRows(fixture, 22);
+    fixture.Insert("Bauleistung", {{"Bauleistung_ID", int64_t(5)}});
+    AddSheet(fixture, 40, 5, 1, "AB", "", "", 1, 0, 0);
+    AddSheet(fixture, 41, 5, 2, "", "Abi", "", 0, 2, 0);
+    AddSheet(fixture, 42, 5, 3, "", "", "ATS", 0, 0, 8);
+    AddMeasurement(fixture, 40, 1, "Schicht1", 4.0);
+    AddMeasurement(fixture, 40, 2, "Schicht1", 4.5);
+    AddMeasurement(fixture, 41, 2, "Schicht2", 3.5);
+    AddMeasurement(fixture, 42, 2, "Schicht3", 8.5);
+    AddMeasurement(fixture, 42, 3, "Schicht3", 8.0);
+    ASSERT_TRUE(Upgrade(fixture));
+    Upgraded file(fixture.Path());
+
+    const auto sheets = file.Sheets();
+    EXPECT_EQ(sheets.count(41), 0u);
+    ASSERT_EQ(sheets.count(42), 1u);
+    EXPECT_EQ(MessTypes(sheets.at(40)), (std::vector<int>{1, 2, 8, 0, 0}));
+    const Messung_Data point = file.Measurements(40).at(2.0f);
+    EXPECT_EQ(point.Schicht[0], 4.5f);
+    EXPECT_EQ(point.Schicht[1], 3.5f);
+    EXPECT_EQ(point.Schicht[2], 8.5f);
+    EXPECT_EQ(file.Measurements(42).size(), 1u);
+}
+
 TEST(UpgradeStepsTest, MergedLayerTextTooLongForItsColumnFailsTheUpgradeAndKeepsTheFile)
 {
     LegacyDatabase fixture(22, "2.2");
