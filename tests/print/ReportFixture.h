@@ -1,0 +1,105 @@
+// A report page's world for tests: a gateway open on a fresh database of its
+// own, registered as the document's, with one project and one work item
+// (surface, binder and base course) made current, and an evaluation of that
+// work item computed from measuring points held in memory.
+#pragma once
+
+#include "evaluation/CAuswertung.h"
+
+#include "data/BuiltInRuleSets.h"
+#include "data/CAG.h"
+#include "data/CDb.h"
+#include "data/DbAccess.h"
+#include "data/ZTVA_Data.h"
+#include "tests/data/FreshDatabase.h"
+#include "tests/evaluation/FakeAuswertungDaten.h"
+
+#include "platform/gdi/CRecordingDC.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace korvalin::test {
+
+class ReportTest : public ::testing::Test, public IDbDocument {
+protected:
+    CDb* GetDb() override { return &m_db; }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_db.Open(m_fresh.Path().c_str(), ""));
+        korvalin::SetDbDocument(this);
+        CAG ag;
+        ag.Auftraggeber_ID = 1;
+        ag.AG1 = "Landesbetrieb Straßenbau";
+        ag.AG2 = "Niederlassung Süd";
+        ag.AG3 = "Am Ring 4, 12345 Musterstadt";
+        ASSERT_TRUE(m_db.AddAG(ag));
+        CBaumassnahme project;
+        project.Baumassnahme_ID = 1;
+        project.Name = "B 27 Ortsumgehung Musterstadt";
+        ASSERT_TRUE(m_db.AddBaumassnahme(project));
+        m_db.m_BM_ID = project.Baumassnahme_ID;
+    }
+
+    void TearDown() override { korvalin::SetDbDocument(nullptr); }
+
+    // The work item with the rule set of the given edition, stored and current.
+    void AddWorkItem(bool z2026 = false)
+    {
+        ZTVA_Data rules = BuiltInZtvaRecord(z2026 ? BuiltInZtva::StB26Teil1 : BuiltInZtva::Family0713);
+        int next = 0;
+        const int ztva = m_db.FindZTVA(rules, next);
+        ASSERT_GE(ztva, 0);
+        CBauleistung& b = m_work;
+        b.Bauleistung_ID = -1;
+        b.Baumassnahme_ID = m_db.m_BM_ID;
+        b.Auftraggeber_ID = 1;
+        b.Name = "Deckenerneuerung km 12,000 bis 13,000";
+        b.Kostenstelle = "KS 4711";
+        b.ZTV_Asphalt_ID = SHORT(ztva);
+        b.Deckschicht_ID = 5;
+        b.Soll_Deckschicht = 4.0f;
+        b.Binderschicht_ID = 3;
+        b.Soll_Abi1 = 8.0f;
+        b.Tragschicht_ID = 3;
+        b.Soll_Tragschicht = 14.0f;
+        ASSERT_TRUE(m_db.AddBauleistung(b));
+        m_db.m_BL_ID = b.Bauleistung_ID;
+        ASSERT_TRUE(m_db.GetCurrentBauleistung(m_work));
+    }
+
+    // An evaluation of the current work item over n points; every seventh
+    // point repeats the station before it, every eleventh is thin.
+    CAuswertung& Evaluate(int n)
+    {
+        m_daten.bauleistung = m_work;
+        m_daten.punkte.clear();
+        for (int i = 0; i < n; ++i) {
+            const float station = 12.0f + 0.02f * float(i - (i % 7 == 6 ? 1 : 0));
+            const float ds = i % 11 == 5 ? 2.8f : 4.0f + 0.1f * float(i % 4);
+            m_daten.AddPunkt(float(i + 1), station, ds, 8.2f - 0.1f * float(i % 3), 14.0f + 0.2f * float(i % 5));
+        }
+        m_auswertung = std::make_unique<CAuswertung>();
+        m_auswertung->Init(&m_daten);
+        m_auswertung->Berechne();
+        return *m_auswertung;
+    }
+
+    FreshDatabase m_fresh;
+    CDb m_db;
+    CBauleistung m_work;
+    FakeAuswertungDaten m_daten;
+    std::unique_ptr<CAuswertung> m_auswertung;
+};
+
+// A recording DC of a 600 dpi A4 printer under MM_LOMETRIC (or another mode).
+inline std::unique_ptr<CRecordingDC> LometricDC(int mode = MM_LOMETRIC)
+{
+    auto dc = std::make_unique<CRecordingDC>();
+    dc->SetMapMode(mode);
+    return dc;
+}
+
+} // namespace korvalin::test
