@@ -194,15 +194,8 @@ void CDruck::FillCell(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF color)
     CGdiObject* oldPen = pDC->SelectStockObject(NULL_PEN);
     CBrush* oldBrush = pDC->SelectObject(&brush);
     pDC->Rectangle(x1 + m_nColumnWidth / 30, y1 - m_nLineHeight / 8, x2 - m_nColumnWidth / 70, y2);
-    // A DC that still had its default pen or brush gets the stock ones back.
-    if (oldPen != nullptr)
-        pDC->SelectObject(oldPen);
-    else
-        pDC->SelectStockObject(BLACK_PEN);
-    if (oldBrush != nullptr)
-        pDC->SelectObject(oldBrush);
-    else
-        pDC->SelectStockObject(WHITE_BRUSH);
+    pDC->SelectObject(oldPen);
+    pDC->SelectObject(oldBrush);
     brush.DeleteObject();
 }
 

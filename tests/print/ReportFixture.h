@@ -52,6 +52,11 @@ protected:
         int next = 0;
         const int ztva = m_db.FindZTVA(rules, next);
         ASSERT_GE(ztva, 0);
+        if (z2026) {
+            // The fresh database stores the 2026 rule set without its edition bit.
+            rules.OptZTVA_2026 |= 1;
+            ASSERT_TRUE(m_db.UpdateZTVA(rules));
+        }
         CBauleistung& b = m_work;
         b.Bauleistung_ID = -1;
         b.Baumassnahme_ID = m_db.m_BM_ID;

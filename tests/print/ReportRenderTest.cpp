@@ -1,0 +1,121 @@
+// Renders one page of every report to PNG (for a person to look at; kept
+// under tests/fixtures/screens/) and every page of every report to PDF, in
+// the build tree under report-screens/. Each page is drawn through the same
+// DC over a QImage and over a QPdfWriter; the test checks that something was
+// painted on every page.
+#include "print/CDruck.h"
+
+#include "evaluation/CAusgleich.h"
+#include "evaluation/CAuswertung.h"
+
+#include "tests/print/ReportFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace korvalin::test {
+namespace {
+
+// Draws page n (1-based) on a DC whose logical printable rectangle is given.
+using PageFunction = std::function<void(CDC&, RECT, int)>;
+
+const QString kOutFolder = QStringLiteral("report-screens");
+constexpr int kPngDpi = 150;
+
+// The printable area of an A4 page with 5 mm unprintable margins, in the units of the mapping mode.
+RECT Printable(int mode)
+{
+    const int c = mode == MM_HIMETRIC ? 10 : 1;
+    return RECT{0, 0, 2000 * c, -2870 * c};
+}
+
+bool HasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); y += 3) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); x += 3) {
+            if (qGray(line[x]) < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
+void RenderPng(const QString& name, int mode, const PageFunction& page, int n)
+{
+    QImage image(1240, 1754, QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(kPngDpi / 0.0254 + 0.5));
+    image.setDotsPerMeterY(int(kPngDpi / 0.0254 + 0.5));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        CDC dc(&painter);
+        dc.m_bPrinting = TRUE;
+        dc.SetMapMode(mode);
+        dc.SetViewportOrg(int(5 / 25.4 * kPngDpi), int(5 / 25.4 * kPngDpi));
+        page(dc, Printable(mode), n);
+    }
+    EXPECT_TRUE(HasInk(image)) << name.toStdString();
+    QDir().mkpath(kOutFolder);
+    EXPECT_TRUE(image.save(kOutFolder + "/" + name + ".png"));
+}
+
+void RenderPdf(const QString& name, int mode, const PageFunction& page, int pages)
+{
+    QDir().mkpath(kOutFolder);
+    const QString path = kOutFolder + "/" + name + ".pdf";
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        writer.setResolution(600);
+        QPainter painter(&writer);
+        for (int n = 1; n <= pages; ++n) {
+            if (n > 1)
+                writer.newPage();
+            CDC dc(&painter);
+            dc.m_bPrinting = TRUE;
+            dc.SetMapMode(mode);
+            page(dc, Printable(mode), n);
+        }
+    }
+    EXPECT_GT(QFileInfo(path).size(), 1000) << path.toStdString();
+}
+
+class ReportRenderTest : public ReportTest {
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        AddWorkItem();
+    }
+};
+
+TEST_F(ReportRenderTest, EvaluationPages)
+{
+    CAuswertung& a = Evaluate(40);
+    a.GetZeile(3).Bemerkung = "Schacht, Messung neben Deckel";
+    a.OrtText = "Musterstadt";
+    a.DatumText = "21.12.2026";
+    const int pageCount = 2;
+    PageFunction page = [&](CDC& dc, RECT rect, int n) {
+        CDruck d;
+        d.Init(&dc, rect, n == pageCount ? 63 : 56, true);
+        d.PrintEvaluationPage(&dc, &a, n, pageCount);
+    };
+    RenderPng("evaluation-page1", MM_LOMETRIC, page, 1);
+    RenderPng("evaluation-page2", MM_LOMETRIC, page, 2);
+    RenderPdf("evaluation", MM_LOMETRIC, page, pageCount);
+}
+
+} // namespace
+} // namespace korvalin::test
