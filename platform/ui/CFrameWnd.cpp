@@ -13,7 +13,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
-IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
@@ -202,6 +202,7 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
     default: widget->show(); break;
     }
     widget->activateWindow();
+    QApplication::setActiveWindow(widget);
     RecalcLayout();
 }
 

@@ -15,7 +15,7 @@ class CDocument;
 class CView;
 
 class CFrameWnd : public CWnd {
-    DECLARE_DYNAMIC(CFrameWnd)
+    DECLARE_DYNCREATE(CFrameWnd)
 public:
     CFrameWnd() = default;
     ~CFrameWnd() override;

@@ -74,7 +74,7 @@ NativeDialog* AfxCreateDialogWindow(const DialogTemplate& dialog, QWidget* owner
 
 void AfxCreateDialogControls(const DialogTemplate& dialog, NativeWindow* parent)
 {
-    QWidget* parentWidget = parent->Widget();
+    QWidget* parentWidget = parent->ClientWidget();
     for (const ControlTemplate& t : dialog.controls) {
         NativeWindow* control = parent->AddChild(MakeControl(t, parentWidget));
         QWidget* widget = control->Widget();

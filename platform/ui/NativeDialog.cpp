@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace {
@@ -112,12 +113,7 @@ NativeDialog::NativeDialog(const DialogTemplate& dialog, QWidget* owner)
     SetWidget(widget);
     SetText(dialog.caption);
     AfxCreateDialogControls(dialog, this);
-    for (const ControlTemplate& control : dialog.controls) {
-        if (control.cls == ControlClass::Button && (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-            m_defaultId = control.id;
-            break;
-        }
-    }
+    FindDefaultButton(dialog);
     // Position: centred (DS_CENTER) or at x, y, over the owner, else the screen.
     QRect area = owner ? owner->window()->geometry()
                        : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect());
@@ -125,6 +121,34 @@ NativeDialog::NativeDialog(const DialogTemplate& dialog, QWidget* owner)
                     ? area.center() - QPoint(widget->width() / 2, widget->height() / 2)
                     : area.topLeft() + QPoint(AfxDialogUnitsToPixelsX(dialog.x), AfxDialogUnitsToPixelsY(dialog.y));
     widget->move(at);
+}
+
+NativeDialog::NativeDialog(const DialogTemplate& dialog, QWidget* parentWidget, int id)
+    : NativeWindow(ControlClass::Custom, (dialog.style & ~(WS_POPUP | WS_CAPTION)) | WS_CHILD | WS_VISIBLE, dialog.exStyle, id)
+{
+    AfxInstallDialogKeyFilter();
+    auto* area = new QScrollArea(parentWidget);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    m_client = new QWidget;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(dialog.fontSize > 0 ? dialog.fontSize : 8);
+    m_client->setFont(font);
+    m_client->setFixedSize(AfxDialogUnitsToPixelsX(dialog.cx), AfxDialogUnitsToPixelsY(dialog.cy));
+    area->setWidget(m_client);
+    SetWidget(area);
+    AfxCreateDialogControls(dialog, this);
+    FindDefaultButton(dialog);
+}
+
+void NativeDialog::FindDefaultButton(const DialogTemplate& dialog)
+{
+    for (const ControlTemplate& control : dialog.controls) {
+        if (control.cls == ControlClass::Button && (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+            m_defaultId = control.id;
+            break;
+        }
+    }
 }
 
 NativeDialog::~NativeDialog()

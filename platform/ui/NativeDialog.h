@@ -13,7 +13,12 @@ class QEventLoop;
 class NativeDialog : public NativeWindow {
 public:
     NativeDialog(const DialogTemplate& dialog, QWidget* owner);
+    // A form: the template's controls in a child window of parentWidget with
+    // control id id, scrolling when smaller than the template.
+    NativeDialog(const DialogTemplate& dialog, QWidget* parentWidget, int id);
     ~NativeDialog() override;
+
+    QWidget* ClientWidget() const override { return m_client ? m_client : Widget(); }
 
     LRESULT Message(UINT msg, WPARAM wParam, LPARAM lParam) override;
     CString Text() const override;
@@ -38,8 +43,11 @@ private:
     void Command(int id);
     BOOL ArrowInGroup(NativeWindow* focus, bool forward);
 
+    void FindDefaultButton(const DialogTemplate& dialog);
+
     int m_defaultId = IDOK;
     QEventLoop* m_loop = nullptr;
+    QWidget* m_client = nullptr;
 };
 
 // Routes key presses in the layer's windows to PreTranslateMessage of the
