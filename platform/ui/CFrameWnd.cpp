@@ -1,5 +1,6 @@
 #include "platform/ui/CFrameWnd.h"
 
+#include "platform/ui/CControlBar.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NativeDialog.h"
@@ -19,6 +20,8 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
+    ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CFrameWnd::OnBarCheck)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
 
 namespace {
@@ -258,6 +261,8 @@ BOOL CFrameWnd::SetMenu(CMenu* menu)
             QMenu* popup = bar->addMenu(AfxToQString(item.text));
             item.popup->FillQtMenu(popup);
             QObject::connect(popup, &QMenu::aboutToShow, popup, [this, popup] { UpdateMenuItems(popup); });
+            QObject::connect(popup, &QMenu::hovered, popup, [this](QAction* action) { ShowPrompt(action); });
+            QObject::connect(popup, &QMenu::aboutToHide, popup, [this] { ShowPrompt(nullptr); });
         }
     }
     QObject::connect(bar, &QMenuBar::triggered, bar, [this](QAction* action) {
@@ -266,6 +271,21 @@ BOOL CFrameWnd::SetMenu(CMenu* menu)
     });
     main->setMenuBar(bar);
     return TRUE;
+}
+
+void CFrameWnd::ShowPrompt(QAction* action)
+{
+    auto* status = dynamic_cast<CStatusBar*>(AfxFindControlBar(this, AFX_IDW_STATUS_BAR));
+    if (!status)
+        return;
+    CString text;
+    CString prompt;
+    if (action && action->data().isValid() && text.LoadString(action->data().value<uint>())) {
+        AfxExtractSubString(prompt, text, 0, '\n');
+        status->SetPaneText(0, prompt);
+    } else {
+        status->ShowIdleText();
+    }
 }
 
 void CFrameWnd::UpdateMenuItems(QMenu* menu)
@@ -333,6 +353,21 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 }
 
 void CFrameWnd::OnClose() { DestroyWindow(); }
+
+void CFrameWnd::OnBarCheck(UINT id)
+{
+    if (CControlBar* bar = AfxFindControlBar(this, id)) {
+        bool shown = bar->GetStyle() & WS_VISIBLE;
+        bar->ShowWindow(shown ? SW_HIDE : SW_SHOW);
+    }
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* ui)
+{
+    CControlBar* bar = AfxFindControlBar(this, ui->m_nID);
+    ui->Enable(bar != nullptr);
+    ui->SetCheck(bar && (bar->GetStyle() & WS_VISIBLE) ? 1 : 0);
+}
 
 void CFrameWnd::OnDestroy()
 {

@@ -50,6 +50,8 @@ public:
     // Asks the update handlers along the route for the items of menu (a Qt
     // menu filled from a CMenu) before it opens.
     void UpdateMenuItems(class QMenu* menu);
+    // The status bar's message pane: the prompt of action's command, or the idle text.
+    void ShowPrompt(class QAction* action);
 
     BOOL m_bAutoMenuEnable = TRUE;
 
@@ -58,6 +60,8 @@ protected:
     int OnCreate(LPCREATESTRUCT cs);
     void OnClose();
     void OnDestroy();
+    void OnBarCheck(UINT id);
+    void OnUpdateControlBarMenu(CCmdUI* ui);
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,5 +1,6 @@
 #include "platform/ui/CFrameWnd.h"
 
+#include "platform/ui/CControlBar.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CView.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -76,11 +78,21 @@ END_MESSAGE_MAP()
 
 class TestFrame : public CFrameWnd {
     DECLARE_DYNCREATE(TestFrame)
+public:
+    CToolBar m_toolBar;
+    CStatusBar m_statusBar;
+
 protected:
     int OnCreate(LPCREATESTRUCT cs)
     {
         g_log.push_back("frame create");
-        return CFrameWnd::OnCreate(cs);
+        if (CFrameWnd::OnCreate(cs) == -1)
+            return -1;
+        static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM};
+        if (!m_toolBar.CreateEx(this) || !m_toolBar.LoadToolBar(IDR_MAINFRAME) || !m_statusBar.Create(this) ||
+            !m_statusBar.SetIndicators(indicators, 3))
+            return -1;
+        return 0;
     }
     void OnDestroy()
     {
@@ -232,7 +244,40 @@ TEST_F(CFrameWndTest, MenuItemsAreUpdatedWhenTheMenuOpensAndGreyedWithoutHandler
     EXPECT_TRUE(enabledOf(file, ID_FILE_SAVE_WORK));
     EXPECT_TRUE(enabledOf(file, ID_APP_EXIT));  // the application's own handler
     EXPECT_TRUE(enabledOf(view, ID_ZOOM_IN));   // a handler overrides the template's GRAYED
-    EXPECT_FALSE(enabledOf(view, ID_VIEW_TOOLBAR)); // nobody handles it
+    EXPECT_TRUE(enabledOf(view, ID_VIEW_TOOLBAR)); // the frame's own bar command
+}
+
+TEST_F(CFrameWndTest, ToolbarButtonsFollowTheirUpdateHandlersAndTheBarsToggle)
+{
+    ASSERT_TRUE(Start());
+    auto* frame = static_cast<TestFrame*>(Frame());
+    auto* bar = qobject_cast<QToolBar*>(frame->m_toolBar.GetQWidget());
+    ASSERT_NE(bar, nullptr);
+    std::vector<QAction*> buttons;
+    for (QAction* action : bar->actions()) {
+        if (!action->isSeparator())
+            buttons.push_back(action);
+    }
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[0]->toolTip(), QStringLiteral("Speichern"));
+    g_saveEnabled = false;
+    frame->m_toolBar.UpdateButtons();
+    EXPECT_FALSE(buttons[0]->isEnabled());
+    EXPECT_TRUE(buttons[1]->isEnabled());  // zoom in: the document handles it
+    EXPECT_FALSE(buttons[2]->isEnabled()); // zoom out: nobody does
+
+    EXPECT_EQ(frame->m_statusBar.GetPaneText(0), "Bereit");
+    EXPECT_EQ(frame->m_statusBar.GetPaneText(1), "UF");
+    EXPECT_EQ(frame->m_statusBar.GetPaneText(2), "NUM");
+
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(frame->m_toolBar.IsWindowVisible());
+    CCmdUI state;
+    state.m_nID = ID_VIEW_TOOLBAR;
+    EXPECT_TRUE(state.DoUpdate(frame));
+    EXPECT_EQ(state.m_nCheck, 0);
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(frame->m_toolBar.IsWindowVisible());
 }
 
 TEST_F(CFrameWndTest, ExitCommandClosesTheMainWindow)

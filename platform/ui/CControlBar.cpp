@@ -1,0 +1,194 @@
+#include "platform/ui/CControlBar.h"
+
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/NativeWindow.h"
+#include "platform/ui/ResourceScript.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+namespace {
+
+class BarWindow : public NativeWindow {
+public:
+    BarWindow(QWidget* widget, UINT id) : NativeWindow(ControlClass::Custom, WS_CHILD | WS_VISIBLE, 0, int(id))
+    {
+        SetWidget(widget);
+    }
+};
+
+// The part of a command's string before or after its "\n".
+CString PromptPart(UINT id, int part)
+{
+    CString text;
+    CString field;
+    if (text.LoadString(id))
+        AfxExtractSubString(field, text, part, '\n');
+    return field;
+}
+
+class ToolCmdUI : public CCmdUI {
+public:
+    explicit ToolCmdUI(QAction* action) : m_action(action) {}
+    void Enable(BOOL on) override
+    {
+        CCmdUI::Enable(on);
+        m_action->setEnabled(on != 0);
+    }
+    void SetCheck(int check) override
+    {
+        CCmdUI::SetCheck(check);
+        m_action->setCheckable(true);
+        m_action->setChecked(check != 0);
+    }
+
+private:
+    QAction* m_action;
+};
+
+QMainWindow* MainOf(CWnd* frame) { return frame ? qobject_cast<QMainWindow*>(frame->GetQWidget()) : nullptr; }
+
+} // namespace
+
+BOOL CControlBar::CreateBar(CWnd* frame, QWidget* widget, UINT id)
+{
+    NativeWindow* parent = frame ? frame->Native() : nullptr;
+    if (!parent || m_hWnd)
+        return FALSE;
+    NativeWindow* window = parent->AddChild(std::make_unique<BarWindow>(widget, id));
+    window->Attach(this);
+    return TRUE;
+}
+
+BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) { return CreateEx(parent, TBSTYLE_FLAT, style, CRect(), id); }
+
+BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id)
+{
+    QMainWindow* main = MainOf(parent);
+    if (!main)
+        return FALSE;
+    m_bar = new QToolBar(main);
+    m_bar->setMovable(false);
+    m_bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    main->addToolBar((style & CBRS_ALIGN_BOTTOM) ? Qt::BottomToolBarArea : Qt::TopToolBarArea, m_bar);
+    if (!CreateBar(parent, m_bar, id))
+        return FALSE;
+    auto* frame = dynamic_cast<CFrameWnd*>(parent);
+    QObject::connect(m_bar, &QToolBar::actionTriggered, m_bar, [frame](QAction* action) {
+        if (frame && action->data().isValid())
+            frame->SendMessage(WM_COMMAND, action->data().value<uint>(), 0);
+    });
+    // The buttons follow their update handlers whenever the event loop is idle.
+    auto* idle = new QTimer(m_bar);
+    QObject::connect(idle, &QTimer::timeout, m_bar, [this] { UpdateButtons(); });
+    idle->start(250);
+    return TRUE;
+}
+
+BOOL CToolBar::LoadToolBar(UINT id)
+{
+    const ToolbarTemplate* toolbar = AfxFindToolbarTemplate(int(id));
+    if (!toolbar || !m_bar)
+        return FALSE;
+    m_bar->clear();
+    for (int command : toolbar->buttons) {
+        if (command == 0) {
+            m_bar->addSeparator();
+            continue;
+        }
+        CString tip = PromptPart(UINT(command), 1);
+        QAction* action = m_bar->addAction(AfxToQString(tip.IsEmpty() ? CString() : tip));
+        action->setData(QVariant::fromValue<uint>(uint(command)));
+        action->setToolTip(AfxToQString(tip));
+        action->setStatusTip(AfxToQString(PromptPart(UINT(command), 0)));
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CToolBar::UpdateButtons()
+{
+    auto* frame = dynamic_cast<CFrameWnd*>(GetParent());
+    if (!m_bar || !frame)
+        return;
+    for (QAction* action : m_bar->actions()) {
+        if (action->isSeparator() || !action->data().isValid())
+            continue;
+        ToolCmdUI ui(action);
+        ui.m_nID = action->data().value<uint>();
+        if (!ui.DoUpdate(frame)) {
+            int probe = 0;
+            action->setEnabled(frame->OnCmdMsg(ui.m_nID, int(CN_COMMAND), nullptr, &probe) != FALSE);
+        }
+    }
+}
+
+BOOL CStatusBar::Create(CWnd* parent, DWORD, UINT id)
+{
+    QMainWindow* main = MainOf(parent);
+    if (!main)
+        return FALSE;
+    m_bar = new QStatusBar(main);
+    main->setStatusBar(m_bar);
+    return CreateBar(parent, m_bar, id);
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* ids, int count)
+{
+    if (!m_bar || !ids || count <= 0)
+        return FALSE;
+    m_ids.assign(ids, ids + count);
+    for (QLabel* pane : m_panes)
+        delete pane;
+    m_panes.clear();
+    for (int i = 0; i < count; ++i) {
+        auto* pane = new QLabel(m_bar);
+        if (i == 0) {
+            m_bar->addWidget(pane, 1);
+        } else {
+            CString text;
+            text.LoadString(ids[i]);
+            pane->setText(AfxToQString(text));
+            pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            m_bar->addPermanentWidget(pane);
+        }
+        m_panes.push_back(pane);
+    }
+    ShowIdleText();
+    return TRUE;
+}
+
+BOOL CStatusBar::SetPaneText(int index, LPCTSTR text, BOOL)
+{
+    if (index < 0 || index >= int(m_panes.size()))
+        return FALSE;
+    m_panes[size_t(index)]->setText(AfxToQString(CString(text)));
+    return TRUE;
+}
+
+CString CStatusBar::GetPaneText(int index) const
+{
+    if (index < 0 || index >= int(m_panes.size()))
+        return CString();
+    return AfxFromQString(m_panes[size_t(index)]->text());
+}
+
+void CStatusBar::ShowIdleText()
+{
+    CString idle;
+    idle.LoadString(AFX_IDS_IDLEMESSAGE);
+    SetPaneText(0, idle);
+}
+
+CControlBar* AfxFindControlBar(CFrameWnd* frame, UINT id)
+{
+    return frame ? dynamic_cast<CControlBar*>(frame->GetDlgItem(int(id))) : nullptr;
+}
