@@ -71,11 +71,10 @@ void CDruck::SetAuswertung(CAuswertung* auswertung)
 {
     m_pAuswertung = auswertung;
     m_pAbzug = auswertung != nullptr ? &auswertung->Abzugsberechnung : nullptr;
-    if (m_pAbzug != nullptr && m_pDb != nullptr && m_pDb->IsOpen()) {
-        CAbzugsberechnung loaded;
-        if (m_pDb->GetAbzugsberechnung(loaded, m_pDb->m_BL_ID))
-            *m_pAbzug = loaded;
-    }
+    // Only the stored columns are reloaded; the single-value sums and the
+    // mean-value flag of all layers live in memory and stay as they are.
+    if (m_pAbzug != nullptr && m_pDb != nullptr && m_pDb->IsOpen())
+        m_pDb->GetAbzugsberechnung(*m_pAbzug, m_pDb->m_BL_ID);
 }
 
 bool CDruck::GetFlag(int n) const

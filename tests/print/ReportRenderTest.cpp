@@ -117,5 +117,20 @@ TEST_F(ReportRenderTest, EvaluationPages)
     RenderPdf("evaluation", MM_LOMETRIC, page, pageCount);
 }
 
+TEST_F(ReportRenderTest, BillingThicknessPage)
+{
+    CAuswertung& a = Evaluate(40);
+    CAusgleich ausgleich;
+    a.FuelleAusgleich(ausgleich);
+    ausgleich.Ort = "Musterstadt";
+    ausgleich.Datum = 1797811200; // 21.12.2026
+    PageFunction page = [&](CDC& dc, RECT rect, int) {
+        CDruck d(&dc, rect, 63, false);
+        d.PrintBillingThickness(&dc, &a, &ausgleich);
+    };
+    RenderPng("billing-thickness", MM_LOMETRIC, page, 1);
+    RenderPdf("billing-thickness", MM_LOMETRIC, page, 1);
+}
+
 } // namespace
 } // namespace korvalin::test
