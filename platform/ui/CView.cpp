@@ -3,9 +3,12 @@
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CPrintInfo.h"
 #include "platform/ui/NativeWindow.h"
+#include "platform/ui/PrintDialogs.h"
 
 #include <QPainter>
+#include <QPrinter>
 #include <QResizeEvent>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -95,7 +98,69 @@ void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
 void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
 
-void CView::OnPrepareDC(CDC*, void*) {}
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
+{
+    // A job of unknown length prints only its first page unless the view says more.
+    if (pInfo)
+        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo*) { return TRUE; }
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    if (pInfo->m_bPreview)
+        return TRUE;
+    UINT from = pInfo->GetMinPage();
+    UINT to = pInfo->GetMaxPage();
+    QWidget* owner = GetQWidget() ? GetQWidget()->window() : nullptr;
+    if (!AfxPrintDialogs().Print(owner, AfxGetPrinter(), pInfo->GetMinPage(), pInfo->GetMaxPage(), from, to))
+        return FALSE;
+    pInfo->m_nFromPage = from;
+    pInfo->m_nToPage = to;
+    return TRUE;
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnFilePrint()
+{
+    CPrintInfo info;
+    if (!OnPreparePrinting(&info))
+        return;
+    QPrinter& printer = AfxGetPrinter();
+    printer.setDocName(m_pDocument ? AfxToQString(m_pDocument->GetTitle()) : QString());
+    QPainter painter;
+    if (info.GetMaxPage() == 0 || !painter.begin(&printer)) {
+        // An empty job: nothing goes to the printer, the bracket still closes.
+        CDC measuring;
+        measuring.m_bPrinting = TRUE;
+        OnBeginPrinting(&measuring, &info);
+        OnEndPrinting(&measuring, &info);
+        return;
+    }
+    CDC dc(&painter);
+    dc.m_bPrinting = TRUE;
+    OnBeginPrinting(&dc, &info);
+    UINT last = info.GetToPage() < info.GetMaxPage() ? info.GetToPage() : info.GetMaxPage();
+    for (UINT page = info.GetFromPage(); page <= last; ++page) {
+        info.m_nCurPage = page;
+        OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        if (page != info.GetFromPage())
+            printer.newPage();
+        info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+        dc.DPtoLP(&info.m_rectDraw);
+        OnPrint(&dc, &info);
+    }
+    OnEndPrinting(&dc, &info);
+    painter.end();
+}
 
 void CView::OnActivateView(BOOL, CView*, CView*) {}
 

@@ -9,6 +9,7 @@
 class CDC;
 class CDocument;
 class CFrameWnd;
+class CPrintInfo;
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -26,7 +27,18 @@ public:
     virtual void OnInitialUpdate();
     virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
     virtual void OnDraw(CDC* pDC) = 0;
-    virtual void OnPrepareDC(CDC* pDC, void* pInfo = nullptr);
+    // Also called for screen painting, with pInfo NULL.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+
+    // The print loop (57607): OnPreparePrinting; when TRUE OnBeginPrinting,
+    // for each page OnPrepareDC, m_rectDraw, OnPrint; then OnEndPrinting.
+    void OnFilePrint();
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    // Printing: the print dialog (FALSE when cancelled). Preview: TRUE.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;

@@ -7,6 +7,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/FrameTypes.h"
 #include "platform/ui/MessageBoxQt.h"
+#include "platform/ui/PrintDialogs.h"
 #include "platform/ui/ResourceScript.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
     ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup)
 END_MESSAGE_MAP()
 
 namespace {
@@ -115,6 +117,11 @@ void AfxPostQuitMessage(int exitCode)
 {
     if (g_running)
         QCoreApplication::exit(exitCode);
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    AfxPrintDialogs().Setup(m_pMainWnd ? m_pMainWnd->GetQWidget() : nullptr, AfxGetPrinter());
 }
 
 CWinApp* AfxGetApp() { return g_app; }

@@ -51,6 +51,8 @@ public:
     HICON LoadIcon(UINT id) const;
 
     void OnAppExit();
+    // 57606: the print setup; the chosen printer holds for the rest of the run.
+    void OnFilePrintSetup();
 
     CWnd* m_pMainWnd = nullptr;
     CString m_strAppName;
