@@ -1,6 +1,7 @@
 #include "platform/ui/CFrameWnd.h"
 
 #include "platform/ui/CControlBar.h"
+#include "platform/ui/CPreviewView.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NativeDialog.h"
@@ -352,7 +353,15 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-void CFrameWnd::OnClose() { DestroyWindow(); }
+void CFrameWnd::OnClose()
+{
+    // A preview closes first; the frame stays.
+    if (auto* preview = dynamic_cast<CPreviewView*>(m_pViewActive)) {
+        preview->PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+        return;
+    }
+    DestroyWindow();
+}
 
 void CFrameWnd::OnBarCheck(UINT id)
 {

@@ -3,6 +3,8 @@
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/CPreviewView.h"
 #include "platform/ui/CPrintInfo.h"
 #include "platform/ui/NativeWindow.h"
 #include "platform/ui/PrintDialogs.h"
@@ -126,6 +128,52 @@ void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPrintPreview(UINT, CView* pPrintView, CRuntimeClass* pPreviewViewClass, CPrintPreviewState* pState)
+{
+    CFrameWnd* frame = GetParentFrame();
+    if (!frame || !pPrintView || !pPreviewViewClass)
+        return FALSE;
+    auto info = std::make_unique<CPrintInfo>();
+    info->m_bPreview = TRUE;
+    if (!pPrintView->OnPreparePrinting(info.get()))
+        return FALSE;
+    CObject* object = pPreviewViewClass->CreateObject();
+    auto* preview = dynamic_cast<CPreviewView*>(object);
+    if (!preview) {
+        delete object;
+        return FALSE;
+    }
+    CCreateContext context;
+    context.m_pCurrentDoc = pPrintView->GetDocument();
+    pPrintView->SetDlgCtrlID(int(AFX_IDW_PANE_FIRST + 255));
+    if (!preview->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rectDefault, frame, AFX_IDW_PANE_FIRST, &context)) {
+        pPrintView->SetDlgCtrlID(int(AFX_IDW_PANE_FIRST));
+        delete preview;
+        return FALSE;
+    }
+    if (context.m_pCurrentDoc)
+        context.m_pCurrentDoc->RemoveView(preview); // the preview is no view of the document's data
+    CDC measuring;
+    measuring.m_bPrinting = TRUE;
+    QPrinter& printer = AfxGetPrinter();
+    QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    measuring.SetDeviceCaps(printer.resolution(), printer.resolution(), page.width(), page.height());
+    pPrintView->OnBeginPrinting(&measuring, info.get());
+    frame->SetActiveView(preview);
+    frame->RecalcLayout();
+    preview->Start(pPrintView, std::move(info), pState);
+    return TRUE;
+}
+
+void CView::OnFilePrintPreview()
+{
+    auto* state = new CPrintPreviewState;
+    if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CPreviewView), state)) {
+        AfxMessageBox(AFX_IDS_COMMAND_FAILED);
+        delete state;
+    }
+}
 
 void CView::OnFilePrint()
 {

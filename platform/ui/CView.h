@@ -39,6 +39,14 @@ public:
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // 57609: OnPreparePrinting and OnBeginPrinting at once, then the preview
+    // shows in the frame in place of this view, and this returns at once.
+    // FALSE (OnPreparePrinting refused): the caller reports and deletes state.
+    BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                        struct CPrintPreviewState* pState);
+    // The base 57609 handler: DoPrintPreview with CPreviewView; on failure
+    // "Befehl fehlgeschlagen." (61705).
+    void OnFilePrintPreview();
     virtual void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;

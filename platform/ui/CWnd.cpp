@@ -404,10 +404,17 @@ LRESULT CWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     CurrentMessage saved = m_current;
     m_current = {msg, wParam, lParam};
+    HWND self = m_hWnd;
     LRESULT result = 0;
-    if (!OnWndMsg(msg, wParam, lParam, &result))
-        result = DefWindowProc(msg, wParam, lParam);
-    m_current = saved;
+    if (!OnWndMsg(msg, wParam, lParam, &result)) {
+        NativeWindow* native = NativeWindow::FromHandle(self);
+        if (native && native->Attached() == this)
+            result = DefWindowProc(msg, wParam, lParam);
+    }
+    // A handler may have destroyed the window and with it this object (views, frames).
+    NativeWindow* native = NativeWindow::FromHandle(self);
+    if (native && native->Attached() == this)
+        m_current = saved;
     return result;
 }
 

@@ -3,10 +3,12 @@
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CPreviewView.h"
 #include "platform/ui/CPrintInfo.h"
 #include "platform/ui/PrintDialogs.h"
 #include "platform/ui/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
+#include "tests/support/MessageBoxQueue.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -28,12 +30,13 @@ class PrintView : public CView {
     DECLARE_DYNCREATE(PrintView)
 public:
     UINT maxPage = 3;
+    bool refuse = false;
 
     void OnDraw(CDC*) override {}
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override
     {
         pInfo->SetMaxPage(maxPage);
-        return DoPreparePrinting(pInfo);
+        return !refuse && DoPreparePrinting(pInfo);
     }
     void OnBeginPrinting(CDC* pDC, CPrintInfo*) override
     {
@@ -51,8 +54,15 @@ public:
         g_printLog.push_back("page " + std::to_string(pInfo->m_nCurPage) + (area ? " area" : " bad area"));
     }
     void OnEndPrinting(CDC*, CPrintInfo*) override { g_printLog.push_back("end"); }
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(PrintView, CView)
+BEGIN_MESSAGE_MAP(PrintView, CView)
+    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
+END_MESSAGE_MAP()
 
 class ScriptedPrintDialogs : public IPrintDialogService {
 public:
@@ -93,6 +103,7 @@ protected:
         ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context));
         m_view = dynamic_cast<PrintView*>(m_frame->GetDlgItem(int(AFX_IDW_PANE_FIRST)));
         ASSERT_NE(m_view, nullptr);
+        m_frame->InitialUpdateFrame(&m_doc, TRUE);
     }
     void TearDown() override
     {
@@ -124,6 +135,39 @@ TEST_F(CViewTest, CancelledPrintDialogRunsNeitherBeginNorEnd)
     m_view->OnFilePrint();
     EXPECT_TRUE(g_printLog.empty());
     EXPECT_FALSE(QFile::exists(m_dialogs.output));
+}
+
+TEST_F(CViewTest, PreviewIsModelessDrawsThePagesAndClosingEndsPrinting)
+{
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    auto* preview = dynamic_cast<CPreviewView*>(m_frame->GetActiveView());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetPageCount(), 3);
+    EXPECT_EQ(g_printLog, (std::vector<std::string>{"begin printing", "page 1 area", "page 2 area", "page 3 area"}));
+    g_printLog.clear();
+    m_frame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    EXPECT_EQ(g_printLog, (std::vector<std::string>{"end"}));
+    EXPECT_EQ(m_frame->GetActiveView(), m_view);
+    EXPECT_EQ(m_view->GetDlgCtrlID(), int(AFX_IDW_PANE_FIRST));
+}
+
+TEST_F(CViewTest, PrintFromThePreviewClosesItThenRunsTheWholeJob)
+{
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    g_printLog.clear();
+    m_frame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_PRINT, 0);
+    EXPECT_EQ(g_printLog, (std::vector<std::string>{"end", "begin printing", "page 1 area", "page 2 area",
+                                                     "page 3 area", "end"}));
+    EXPECT_EQ(m_frame->GetActiveView(), m_view);
+}
+
+TEST_F(CViewTest, RefusedPreviewReportsThatTheCommandFailed)
+{
+    m_view->refuse = true;
+    ExpectMessageBox("Befehl fehlgeschlagen.", IDOK);
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    EXPECT_EQ(m_frame->GetActiveView(), m_view);
+    EXPECT_TRUE(g_printLog.empty());
 }
 
 TEST_F(CViewTest, EmptyJobPrintsNoPage)
