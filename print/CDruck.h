@@ -17,6 +17,8 @@
 #include "print/CFormatText.h"
 #include "print/CTabulatorArray.h"
 
+#include "evaluation/CAbzugTabelle.h"
+
 #include "data/CBauleistung.h"
 #include "data/CBaumassnahme.h"
 
@@ -25,12 +27,37 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+#include <vector>
+
 class CAbzugsberechnung;
 class CAusgleich;
 class CAuswertung;
 class CDb;
 struct CAG;
 struct CAN;
+
+// A table of the single-value deduction pages: a compensation table (rows
+// from the evaluation) or a deduction table (its computed rows with their
+// running sums), for a report row and billing index.
+struct AbzugEinzelTabelle {
+    bool ausgleich;
+    int reihe;
+    int index;
+    int rows;
+    std::vector<CAbzugZeile> zeilen;
+    CString faktorText;
+};
+// The rows of one table that one page shows.
+struct AbzugEinzelTeil {
+    int table;
+    int firstRow; // 0-based
+    int rowCount;
+    bool closesTable;
+};
+std::vector<AbzugEinzelTabelle> BuildAbzugEinzelTabellen(CAuswertung& auswertung);
+// The parts of every later page, page 2 first.
+std::vector<std::vector<AbzugEinzelTeil>> AbzugEinzelLayout(const std::vector<AbzugEinzelTabelle>& tables,
+                                                             int rowsPerPage);
 
 // The evaluation layer type of a layer column of the evaluation report.
 int ReportColumnToSchichtTyp(int column);
@@ -93,6 +120,8 @@ public:
     void PrintDeduction(CDC* pDC, CAuswertung* auswertung, int page, int pages, int rowsPerPage);
     void PrintAbzugUebersicht(CDC* pDC, int pages);
     void PrintAbzugEinzelwerte(CDC* pDC, int page, int pages, int rowsPerPage);
+    // 1 + the later pages the single-value tables fill.
+    static int GetAbzugPageCount(CAuswertung& auswertung, int rowsPerPage);
 
     // Measurement sheet.
     void PrintMeasurementSheet(CDC* pDC, BOOL noHead, BOOL noAGAN, unsigned page);
@@ -130,5 +159,8 @@ private:
     bool Markierung() const;
     int Tint() const;
     void KopfAuftraggeber(CAG& out) const;
+    // The currency of the deduction record; the label of a report row of the deduction tables.
+    CString GetWaehrungText() const;
+    CString GetReiheLabel(int reihe) const;
     void DrawUnterschriften(CDC* pDC, int width);
 };

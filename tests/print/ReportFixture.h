@@ -79,17 +79,40 @@ protected:
     // point repeats the station before it, every eleventh is thin.
     CAuswertung& Evaluate(int n)
     {
-        m_daten.bauleistung = m_work;
         m_daten.punkte.clear();
         for (int i = 0; i < n; ++i) {
             const float station = 12.0f + 0.02f * float(i - (i % 7 == 6 ? 1 : 0));
             const float ds = i % 11 == 5 ? 2.8f : 4.0f + 0.1f * float(i % 4);
             m_daten.AddPunkt(float(i + 1), station, ds, 8.2f - 0.1f * float(i % 3), 14.0f + 0.2f * float(i % 5));
         }
+        return EvaluateDaten();
+    }
+
+    // An evaluation of the points that m_daten holds.
+    CAuswertung& EvaluateDaten()
+    {
+        m_daten.bauleistung = m_work;
         m_auswertung = std::make_unique<CAuswertung>();
         m_auswertung->Init(&m_daten);
         m_auswertung->Berechne();
+        m_auswertung->BuildAbrechnungszeilen();
         return *m_auswertung;
+    }
+
+    // n points whose first thin ones are 2.5 cm thin in the surface course
+    // (below its single-value limit), each stored with a partial area of 10 m².
+    CAuswertung& EvaluateThin(int n, int thin)
+    {
+        m_daten.punkte.clear();
+        for (int i = 0; i < n; ++i) {
+            m_daten.AddPunkt(float(i + 1), 12.0f + 0.02f * float(i), i < thin ? 2.5f : 4.2f, 8.2f, 14.2f);
+            Messpunkt_Data stored;
+            stored.Clear();
+            stored.LfdNr = float(i + 1);
+            stored.Flaeche_DS = 10.0f;
+            m_daten.gespeichert[float(i + 1)] = stored;
+        }
+        return EvaluateDaten();
     }
 
     FreshDatabase m_fresh;

@@ -8,6 +8,8 @@
 #include "evaluation/CAusgleich.h"
 #include "evaluation/CAuswertung.h"
 
+#include "data/CAbzugsberechnung.h"
+
 #include "tests/print/ReportFixture.h"
 
 #include <QDir>
@@ -130,6 +132,47 @@ TEST_F(ReportRenderTest, BillingThicknessPage)
     };
     RenderPng("billing-thickness", MM_LOMETRIC, page, 1);
     RenderPdf("billing-thickness", MM_LOMETRIC, page, 1);
+}
+
+TEST_F(ReportRenderTest, DeductionReport)
+{
+    m_daten.punkte.clear();
+    for (int i = 0; i < 60; ++i) {
+        const float ds = i % 3 == 0 ? 2.6f + 0.05f * float(i % 5) : 4.3f;
+        const float bs = i % 7 == 3 ? 5.5f : 8.2f;
+        m_daten.AddPunkt(float(i + 1), 12.0f + 0.02f * float(i), ds, bs, 14.2f);
+        Messpunkt_Data stored;
+        stored.Clear();
+        stored.LfdNr = float(i + 1);
+        stored.Flaeche_DS = 12.5f;
+        stored.Flaeche_BS = 12.5f;
+        m_daten.gespeichert[float(i + 1)] = stored;
+    }
+    CAuswertung& a = EvaluateDaten();
+    CAusgleich ausgleich;
+    a.FuelleAusgleich(ausgleich);
+    CAbzugsberechnung& abzug = a.Abzugsberechnung;
+    abzug.Waehrungs_ID = 1;
+    abzug.AEP_DS = 18.5f;
+    abzug.AEP_BS = 15.0f;
+    abzug.AEP_TS = 22.0f;
+    abzug.Flaeche_DS = 250.0f;
+    abzug.Einzel[ABR_DS] = TRUE;
+    abzug.Einzel[ABR_BS] = TRUE;
+    abzug.Mittel[ABR_DS] = TRUE;
+    for (const AbzugEinzelTabelle& t : BuildAbzugEinzelTabellen(a)) {
+        if (!t.ausgleich)
+            abzug.EinzelSummen[t.reihe].Format("%.2f", t.zeilen.back().Summe);
+    }
+    const int pages = CDruck::GetAbzugPageCount(a, 49);
+    ASSERT_GE(pages, 2);
+    PageFunction page = [&](CDC& dc, RECT rect, int n) {
+        CDruck d(&dc, rect, 63, false);
+        d.PrintDeduction(&dc, &a, n, pages, 49);
+    };
+    RenderPng("deduction-page1", MM_LOMETRIC, page, 1);
+    RenderPng("deduction-page2", MM_LOMETRIC, page, 2);
+    RenderPdf("deduction", MM_LOMETRIC, page, pages);
 }
 
 } // namespace
