@@ -62,16 +62,6 @@ bool CTable_Aufmassblatt::UpdateById(CAufmassblatt& sheet, bool& changed, BOOL f
 
 bool CTable_Aufmassblatt::DeleteById(int sheetId)
 {
-    try {
-        COleVariant key(static_cast<LONG>(sheetId));
-        if (!Seek("=", &key) || !CanUpdate())
-            return false;
-        Delete();
-    } catch (CDaoException* e) {
-        korvalin::ReportDaoError(*this, e);
-        korvalin::MoveFirstQuietly(*this);
-        return false;
-    }
-    korvalin::MoveFirstQuietly(*this);
-    return true;
+    COleVariant key(static_cast<LONG>(sheetId));
+    return korvalin::DeleteAtKey(*this, &key);
 }

@@ -73,17 +73,7 @@ bool CTable_Messpunkt::Append(Messpunkt_Data& row, bool& changed)
 
 bool CTable_Messpunkt::DeleteByKey(int bauleistungId, float number)
 {
-    try {
-        COleVariant work(static_cast<LONG>(bauleistungId));
-        COleVariant lfdNr(number);
-        if (!Seek("=", &work, &lfdNr) || !CanUpdate())
-            return false;
-        Delete();
-    } catch (CDaoException* e) {
-        korvalin::ReportDaoError(*this, e);
-        korvalin::MoveFirstQuietly(*this);
-        return false;
-    }
-    korvalin::MoveFirstQuietly(*this);
-    return true;
+    COleVariant work(static_cast<LONG>(bauleistungId));
+    COleVariant lfdNr(number);
+    return korvalin::DeleteAtKey(*this, &work, &lfdNr);
 }

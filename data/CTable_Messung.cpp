@@ -50,17 +50,7 @@ bool CTable_Messung::UpdateByKey(Messung_Data& row, bool& changed)
 
 bool CTable_Messung::DeleteByKey(int sheetId, float number)
 {
-    try {
-        COleVariant sheet(static_cast<LONG>(sheetId));
-        COleVariant lfdNr(number);
-        if (!Seek("=", &sheet, &lfdNr) || !CanUpdate())
-            return false;
-        Delete();
-    } catch (CDaoException* e) {
-        korvalin::ReportDaoError(*this, e);
-        korvalin::MoveFirstQuietly(*this);
-        return false;
-    }
-    korvalin::MoveFirstQuietly(*this);
-    return true;
+    COleVariant sheet(static_cast<LONG>(sheetId));
+    COleVariant lfdNr(number);
+    return korvalin::DeleteAtKey(*this, &sheet, &lfdNr);
 }

@@ -27,19 +27,6 @@ void CTable_ZTVA::AddNew()
 
 bool CTable_ZTVA::DeleteById(int ztvaId, BOOL report)
 {
-    try {
-        COleVariant key(static_cast<LONG>(ztvaId));
-        if (!Seek("=", &key) || !CanUpdate())
-            return false;
-        Delete();
-    } catch (CDaoException* e) {
-        if (report)
-            korvalin::ReportDaoError(*this, e);
-        else
-            korvalin::DropDaoError(*this, e);
-        korvalin::MoveFirstQuietly(*this);
-        return false;
-    }
-    korvalin::MoveFirstQuietly(*this);
-    return true;
+    COleVariant key(static_cast<LONG>(ztvaId));
+    return korvalin::DeleteAtKey(*this, &key, nullptr, report != FALSE);
 }

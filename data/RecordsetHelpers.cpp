@@ -5,6 +5,7 @@
 
 #include "platform/dao/CDaoException.h"
 #include "platform/dao/CDaoRecordset.h"
+#include "platform/dao/COleVariant.h"
 
 namespace korvalin {
 
@@ -43,6 +44,24 @@ void DropDaoError(CDaoRecordset& recordset, CDaoException* e) noexcept
 {
     e->Delete();
     AbandonEdit(recordset);
+}
+
+bool DeleteAtKey(CDaoRecordset& recordset, COleVariant* key1, COleVariant* key2, bool report) noexcept
+{
+    bool deleted = false;
+    try {
+        if (recordset.Seek("=", key1, key2) && recordset.CanUpdate()) {
+            recordset.Delete();
+            deleted = true;
+        }
+    } catch (CDaoException* e) {
+        if (report)
+            ReportDaoError(recordset, e);
+        else
+            DropDaoError(recordset, e);
+    }
+    MoveFirstQuietly(recordset);
+    return deleted;
 }
 
 } // namespace korvalin

@@ -5,6 +5,7 @@
 
 class CDaoException;
 class CDaoRecordset;
+class COleVariant;
 
 namespace korvalin {
 
@@ -18,5 +19,10 @@ void MoveFirstQuietly(CDaoRecordset& recordset) noexcept;
 void ReportDaoError(CDaoRecordset& recordset, CDaoException* e) noexcept;
 // Deletes the exception and abandons the pending edit without a message.
 void DropDaoError(CDaoRecordset& recordset, CDaoException* e) noexcept;
+// Seeks the row with the given key on the current index and deletes it; false
+// when there is none or the delete failed (shown when report is set). The
+// recordset stands on its first row afterwards, if it has one.
+bool DeleteAtKey(CDaoRecordset& recordset, COleVariant* key1, COleVariant* key2 = nullptr,
+                 bool report = true) noexcept;
 
 } // namespace korvalin
