@@ -61,6 +61,11 @@ public:
     bool IsDeckschichtKategorie13or14() const;
     bool IsDeckschichtKategorie18or19() const;
     bool IsBinderschichtFlagged() const;
+    // The thin surface courses "DSK", "DSH", "DSH-V" and "RF".
+    bool IsDuenneDeckschicht() const
+    {
+        return Deckschicht_ID == 34 || Deckschicht_ID == 35 || Deckschicht_ID == 41 || Deckschicht_ID == 42;
+    }
     bool HasOnlyTragschicht2() const;
     int GetTragschicht1Typ() const;
     int GetTragschicht2Typ() const;

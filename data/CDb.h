@@ -211,6 +211,9 @@ public:
     bool GetMesspunkt(CMesspunkt& point);
     bool GetAbrBereich(CAbrBereich& area);
     bool GetAbzugsberechnung(CAbzugsberechnung& record, LONG bauleistungId);
+    // The deduction settings of m_BL_ID; false (the record's other fields
+    // kept) when none are stored.
+    bool GetCurrentAbzugsberechnung(CAbzugsberechnung& record);
     // DAO errors pass to the caller.
     LONG GetAufmassblattCount(LONG bauleistungId) override;
     bool ReadMesspunktData(LONG bauleistungId, float lfdNr, Messpunkt_Data& row);
