@@ -1,19 +1,6 @@
-// Placeholder start-up: a main window with the program's title until the
-// application shell is in place.
-#include "platform/core/Locale.h"
-#include "platform/ui/MessageBoxQt.h"
+// The program: the one application object and the framework's main.
+#include "app/CKorvalinApp.h"
 
-#include <QApplication>
-#include <QMainWindow>
+CKorvalinApp theApp;
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    AfxResetNumericLocale();
-    AfxInstallQtMessageBoxService();
-    QMainWindow window;
-    window.setWindowTitle("Korvalin 2.6.47");
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

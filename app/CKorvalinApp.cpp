@@ -1,0 +1,73 @@
+#include "app/CKorvalinApp.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CKorvalinDoc.h"
+#include "app/CMainFrame.h"
+#include "app/CViewAuswahl.h"
+
+#include "data/CDbPfad.h"
+#include "data/DbAccess.h"
+#include "platform/core/Environment.h"
+#include "platform/ui/CDocTemplate.h"
+#include "res/resource.h"
+
+BEGIN_MESSAGE_MAP(CKorvalinApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, &CKorvalinApp::OnAppAbout)
+END_MESSAGE_MAP()
+
+CKorvalinApp::CKorvalinApp() = default;
+
+CKorvalinApp::~CKorvalinApp() = default;
+
+CKorvalinApp* GetKorvalinApp() { return dynamic_cast<CKorvalinApp*>(AfxGetApp()); }
+
+CDb* CKorvalinApp::GetDb() { return korvalin::GetDb(); }
+
+CString CKorvalinApp::GetProgramFolder() const
+{
+    return m_strProgramFolder.IsEmpty() ? ::GetProgramFolder() : m_strProgramFolder;
+}
+
+void CKorvalinApp::EndAtOnce(UINT exitCode) { ExitProcess(exitCode); }
+
+BOOL CKorvalinApp::InitInstance()
+{
+    BOOL onlyInstance = m_Guard.Create(IDR_MAINFRAME);
+    AfxEnableControlContainer();
+    SetRegistryKey("Quellmark GmbH");
+    LoadStdProfileSettings(4);
+    if (!onlyInstance)
+        return FALSE;
+
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKorvalinDoc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(CViewAuswahl)));
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info))
+        return FALSE;
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    return TRUE;
+}
+
+void CKorvalinApp::SwitchView(int mode, const char* title)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
+    if (!frame)
+        return;
+    frame->SwitchView(mode);
+    if (title)
+        frame->SetWindowText(title);
+}
+
+void CKorvalinApp::SaveAll()
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+        frame->Save();
+}
+
+void CKorvalinApp::OnAppAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}

@@ -1,0 +1,39 @@
+// CListAufmassblaetter: the sheet list of the selection view (control 1000).
+// It lists the sheets of one work item and works out, from their measured
+// layer sets, the five layer-has-values flags that the work-item editor
+// receives (surface, binder, base course 2, base course 1, foundation). A
+// click on a header sorts by that column; the last sorted column is shared
+// by all sheet lists, the direction lives in the database gateway.
+#pragma once
+
+#include "app/CPersListCtrl.h"
+
+class CDb;
+
+class CListAufmassblaetter : public CPersListCtrl {
+    DECLARE_DYNAMIC(CListAufmassblaetter)
+public:
+    BOOL InitColumns();
+    BOOL Fill(LONG bauleistungId);
+    // The sheet id of the first selected row, -1 when none.
+    LONG GetSelectedData() const;
+    void SetFullRowSelect();
+    void InitStyle();
+
+    // With profileNr "%d" of the truncated value, else three decimals in the
+    // station notation " + " (plusNotation) or with a decimal comma.
+    static CString FormatStation(float value, BOOL profileNr, BOOL plusNotation);
+    static int CompareItems(LPARAM first, LPARAM second, LPARAM column);
+
+    // In the order DS, BS, TS2, TS1, FS.
+    BYTE m_Messwerte[5] = {};
+
+protected:
+    void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CDb* m_pDb = nullptr;
+    CImageList m_images;
+    static int s_nLastColumn;
+};

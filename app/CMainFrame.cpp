@@ -1,0 +1,171 @@
+#include "app/CMainFrame.h"
+
+#include "app/CKorvalinApp.h"
+#include "app/CKorvalinDoc.h"
+#include "app/CViewAuswahl.h"
+#include "app/WorkingCopy.h"
+
+#include "platform/core/FileSystem.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/CView.h"
+#include "res/resource.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CPersistentFrame)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CPersistentFrame)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+    ON_COMMAND(ID_DATEI_SPEICHERN, &CMainFrame::OnFileSave)
+    ON_COMMAND(ID_HAUPTMENUE, &CMainFrame::OnHauptmenue)
+    ON_UPDATE_COMMAND_UI(ID_HAUPTMENUE, &CMainFrame::OnUpdateHauptmenue)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr const char kSelection[] = "Last Selection";
+
+struct ModeMenu {
+    int mode;
+    UINT menu;
+};
+constexpr ModeMenu kModeMenus[] = {{1, IDR_MAINFRAME}, {3, IDR_AUSWERTUNG}, {4, IDR_AUFMASS}};
+
+} // namespace
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style &= ~LONG(FWS_ADDTOTITLE);
+    if (CKorvalinApp* app = GetKorvalinApp()) {
+        m_strClassName = app->GetGuard().GetClassName();
+        cs.lpszClass = m_strClassName;
+    }
+    return CPersistentFrame::PreCreateWindow(cs);
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs)
+{
+    // The toolbar (128) and the status bar join here once the platform
+    // layer has its control bars.
+    return CPersistentFrame::OnCreate(cs);
+}
+
+CKorvalinDoc* CMainFrame::Document() { return dynamic_cast<CKorvalinDoc*>(GetActiveDocument()); }
+
+void CMainFrame::SetMainView() { m_pViewAuswahl = GetActiveView(); }
+
+bool CMainFrame::CreateModeViews() { return false; }
+
+CView* CMainFrame::ViewOfMode(int mode) const
+{
+    switch (mode) {
+    case 3: return m_pViewAuswertung;
+    case 4: return m_pViewAufmass;
+    default: return m_pViewAuswahl;
+    }
+}
+
+void CMainFrame::SwitchView(int mode)
+{
+    if (mode == m_nViewMode)
+        return;
+    bool created = false;
+    if (!m_pViewAufmass && !m_pViewAuswertung) {
+        if (mode != 1 && !CreateModeViews())
+            return;
+        created = m_pViewAufmass != nullptr;
+    }
+    CView* outgoing = ViewOfMode(m_nViewMode);
+    CView* incoming = ViewOfMode(mode);
+    if (!incoming || !outgoing)
+        return;
+    m_nViewMode = mode;
+    CDocument* doc = outgoing->GetDocument();
+    int incomingId = incoming->GetDlgCtrlID();
+    incoming->SetDlgCtrlID(int(AFX_IDW_PANE_FIRST));
+    outgoing->SetDlgCtrlID(incomingId);
+    incoming->ShowWindow(SW_SHOW);
+    outgoing->ShowWindow(SW_HIDE);
+    if (doc) {
+        doc->AddView(incoming);
+        doc->RemoveView(outgoing);
+    }
+    if (created) {
+        m_pViewAufmass->SendMessage(WM_INITIALUPDATE);
+        m_pViewAuswertung->SendMessage(WM_INITIALUPDATE);
+    }
+    UINT menuId = IDR_MAINFRAME;
+    for (const ModeMenu& entry : kModeMenus) {
+        if (entry.mode == mode)
+            menuId = entry.menu;
+    }
+    if (mode == 1) {
+        if (auto* selection = dynamic_cast<CViewAuswahl*>(incoming))
+            selection->Refresh();
+    }
+    m_modeMenu.DestroyMenu();
+    if (m_modeMenu.LoadMenu(menuId))
+        SetMenu(&m_modeMenu);
+    SetActiveView(incoming, TRUE);
+    RecalcLayout();
+}
+
+bool CMainFrame::Save()
+{
+    CKorvalinDoc* doc = Document();
+    if (!doc)
+        return false;
+    CDb& db = doc->m_Db;
+    WorkingCopy files(doc->GetDatabaseFolder());
+    WorkingCopy::Saved saved = files.Save(db, doc->GetPassword());
+    if (saved == WorkingCopy::Saved::ReopenFailed) {
+        // The work stays in temp.mdb, which the next start takes over.
+        AfxMessageBox("Die Datenbank konnte nicht geöffnet werden!\nDie Anwendung wird daher geschlossen!",
+                      MB_OK | MB_ICONERROR);
+        if (CKorvalinApp* app = GetKorvalinApp())
+            app->EndAtOnce(1);
+        return false;
+    }
+    if (saved != WorkingCopy::Saved::Ok)
+        return false;
+    CWinApp* app = AfxGetApp();
+    app->WriteProfileInt(kSelection, "BM_ID", int(db.m_BM_ID));
+    app->WriteProfileInt(kSelection, "BL_ID", int(db.m_BL_ID));
+    app->WriteProfileInt(kSelection, "AB_ID", int(db.m_AB_ID));
+    db.m_bModified = false;
+    return true;
+}
+
+void CMainFrame::OnFileSave() { Save(); }
+
+void CMainFrame::OnHauptmenue()
+{
+    // Leaving the sheet and evaluation views runs their own return routines.
+}
+
+void CMainFrame::OnUpdateHauptmenue(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nViewMode != 1); }
+
+void CMainFrame::OnClose()
+{
+    if (m_nViewMode != 1) {
+        OnHauptmenue();
+        return;
+    }
+    CKorvalinDoc* doc = Document();
+    if (doc && doc->m_Db.m_bModified) {
+        int answer = AfxMessageBox("Änderungen speichern?", MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL)
+            return;
+        // A failed save keeps the program open with the work in temp.mdb.
+        if (answer == IDYES && !Save())
+            return;
+    }
+    CString temp;
+    if (doc)
+        temp = WorkingCopy(doc->GetDatabaseFolder()).TempPath();
+    DestroyWindow();
+    if (!doc)
+        return;
+    doc->m_Db.Close();
+    if (!DeleteFileA(temp))
+        AfxMessageBox("Datei " + temp + " konnte nicht gelöscht werden!", MB_OK | MB_ICONWARNING);
+}

@@ -1,0 +1,87 @@
+// CViewAuswahl: the selection view on form 186, the view the program starts
+// with and returns to. The user picks a project, one of its work items and
+// one of its sheets; the current ids live in the database gateway, from
+// which every control of the view is rebuilt after each change.
+#pragma once
+
+#include "app/CListAufmassblaetter.h"
+#include "app/ListBM.h"
+#include "app/VAAutoResize.h"
+
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CFormView.h"
+
+class CDb;
+
+class CViewAuswahl : public CFormView {
+    DECLARE_DYNCREATE(CViewAuswahl)
+public:
+    CViewAuswahl();
+    ~CViewAuswahl() override;
+
+    void OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // The activation on every return from the other views.
+    void Refresh();
+    void RefreshInfo();
+    void FillBauleistungen();
+    void FillAufmassblaetter();
+
+    // Prefixes blanks so that the two texts align at mark.
+    static void PadStationTexts(CString& start, CString& end, char mark);
+    // Positions of a lane scheme the levelling import knows; 0 when unknown.
+    static int FindNivSchema(const char* text);
+
+    int GetSheetCount() const { return m_nAufmassblaetter; }
+    ListBM& GetProjectList() { return m_ListBM; }
+    CListAufmassblaetter& GetSheetList() { return m_ListAB; }
+    const CString& GetProjectInfo() const { return m_strBMInfo; }
+    const CString& GetWorkItemInfo() const { return m_strBLInfo; }
+
+protected:
+    void OnBMItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnBMDblClk(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnABDblClk(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnBLSelChange();
+    void OnBMNeu();
+    void OnBMBearbeiten();
+    void OnBMLoeschen();
+    void OnBLNeu();
+    void OnBLBearbeiten();
+    void OnBLLoeschen();
+    void OnABNeu();
+    void OnABBearbeiten();
+    void OnABLoeschen();
+    void OnAuswertung();
+    void OnUpdateViewAuswertung(CCmdUI* pCmdUI);
+    void OnAlleAusdrucken();
+    void OnUpdateNivellement(CCmdUI* pCmdUI);
+    void OnLayoutReset();
+    void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void EditAufmassblatt(int mode);
+    // Deletes the current sheet with its measurements and the measuring
+    // points no other sheet measures, in one transaction; false when nothing
+    // was deleted.
+    bool DeleteSheetMeasurements();
+    void RenumberSheets(SHORT oldNumber);
+    void ShowLists(BOOL hide);
+    void TransferTexts() { UpdateData(FALSE); }
+
+    // Call points of the editors of projects and work items; TRUE after OK.
+    BOOL EditBaumassnahme(const char* title, LONG id);
+    BOOL EditBauleistung(const char* title, LONG id);
+
+    CDb* m_pDb = nullptr;
+    int m_nAufmassblaetter = 0;
+    ListBM m_ListBM;
+    CListAufmassblaetter m_ListAB;
+    CComboBox m_ComboBL;
+    CString m_strBLInfo;
+    CString m_strBMInfo;
+    VAAutoResize m_Resize;
+    bool m_bInitialized = false;
+};

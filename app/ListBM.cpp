@@ -1,0 +1,151 @@
+#include "app/ListBM.h"
+
+#include "app/CKorvalinApp.h"
+#include "app/ListSortKeys.h"
+
+#include "data/CAG.h"
+#include "data/CBaumassnahme.h"
+#include "data/CDb.h"
+#include "data/CTable_Baumassnahme.h"
+#include "data/DateText.h"
+
+IMPLEMENT_DYNAMIC(ListBM, CPersListCtrl)
+
+BEGIN_MESSAGE_MAP(ListBM, CPersListCtrl)
+    ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, &ListBM::OnColumnClick)
+END_MESSAGE_MAP()
+
+bool ListBM::s_bAufsteigend = false;
+
+namespace {
+
+struct Column {
+    const char* heading;
+    int format;
+    int width;
+};
+constexpr Column kColumns[] = {
+    {" Nr", LVCFMT_RIGHT, 30},
+    {"Baumaßnahme", LVCFMT_LEFT, 200},
+    {"Erstellungsdatum", LVCFMT_CENTER, 100},
+    {"letzte Änderung", LVCFMT_CENTER, 100},
+    {"Bemerkungen", LVCFMT_LEFT, 400},
+};
+
+} // namespace
+
+CString ListBM::BuildInfoText(const CString& client, const CString& contractor, const CString& remarks)
+{
+    CString text = "AG: " + client + "\r\n" + "AN: " + contractor + "\r\n";
+    if (!remarks.IsEmpty())
+        text += "\r\nBemerkungen:\r\n" + remarks;
+    return text;
+}
+
+BOOL ListBM::InitColumns()
+{
+    m_pDb = CKorvalinApp::GetDb();
+    int i = 0;
+    for (const Column& column : kColumns) {
+        if (InsertColumn(i, column.heading, column.format, column.width) != i)
+            return FALSE;
+        ++i;
+    }
+    return TRUE;
+}
+
+void ListBM::SetFullRowSelect() { SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT); }
+
+void ListBM::InitStyle()
+{
+    m_images.Create(1, 15, ILC_COLOR, 0, 1);
+    SetImageList(&m_images, LVSIL_SMALL);
+    SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES);
+}
+
+int ListBM::GetSelectedIndex() const { return GetNextItem(-1, LVNI_SELECTED); }
+
+void ListBM::SelectItem(int row)
+{
+    SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    if (row >= 0)
+        EnsureVisible(row, FALSE);
+}
+
+BOOL ListBM::Fill()
+{
+    if (!m_pDb)
+        m_pDb = CKorvalinApp::GetDb();
+    DeleteAllItems();
+    m_strInfo.Empty();
+    if (!m_pDb || !m_pDb->IsOpen())
+        return FALSE;
+    int current = -1;
+    try {
+        CTable_Baumassnahme table(&m_pDb->m_Database);
+        table.Open(dbOpenDynaset);
+        for (int i = 0; !table.IsEOF(); table.MoveNext(), ++i) {
+            const Baumassnahme_Data& row = table.m_Data;
+            CString number;
+            number.Format("%3d", int(row.Baumassnahme_ID));
+            if (InsertItem(i, number) != i)
+                return FALSE;
+            if (!SetItemText(i, 1, row.Name) || !SetItemText(i, 2, FormatDate(row.angelegt_am)) ||
+                !SetItemText(i, 3, FormatDate(row.geaendert_am)) || !SetItemText(i, 4, row.Bemerkungen))
+                return FALSE;
+            SetItemData(i, DWORD_PTR(row.Baumassnahme_ID));
+            if (row.Baumassnahme_ID == m_pDb->m_BM_ID) {
+                current = i;
+                CAG client;
+                CAN contractor;
+                m_pDb->GetAG(client, row.Auftraggeber_ID);
+                m_pDb->GetAN(contractor, row.Auftragnehmer_ID);
+                m_strInfo = BuildInfoText(client.AG1, contractor.AN1, row.Bemerkungen);
+            }
+        }
+        table.Close();
+    } catch (CException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    // Without a current project no row is selected: a start without a last
+    // selection then changes nothing until the user picks a project.
+    if (current >= 0)
+        SelectItem(current);
+    Sort(m_nLastColumn < 0 ? 0 : m_nLastColumn);
+    return TRUE;
+}
+
+void ListBM::Sort(int column) { SortItems(&ListBM::CompareItems, DWORD_PTR(column)); }
+
+void ListBM::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    auto* info = reinterpret_cast<NMLISTVIEW*>(pNMHDR);
+    int column = info->iSubItem;
+    s_bAufsteigend = column == m_nLastColumn ? !s_bAufsteigend : true;
+    m_nLastColumn = column;
+    Sort(column);
+    *pResult = 0;
+}
+
+int ListBM::CompareItems(LPARAM first, LPARAM second, LPARAM column)
+{
+    CDb* db = CKorvalinApp::GetDb();
+    if (!db)
+        return 0;
+    CBaumassnahme a;
+    CBaumassnahme b;
+    a.Baumassnahme_ID = LONG(first);
+    b.Baumassnahme_ID = LONG(second);
+    db->GetBaumassnahme(a);
+    db->GetBaumassnahme(b);
+    int result = 0;
+    switch (int(column)) {
+    case 0: result = korvalin::CompareNumbers(a.Baumassnahme_ID, b.Baumassnahme_ID); break;
+    case 1: result = a.Name.Compare(b.Name); break;
+    case 2: result = korvalin::DateKey(a.angelegt_am).Compare(korvalin::DateKey(b.angelegt_am)); break;
+    case 3: result = korvalin::DateKey(a.geaendert_am).Compare(korvalin::DateKey(b.geaendert_am)); break;
+    default: break;
+    }
+    return s_bAufsteigend ? result : -result;
+}

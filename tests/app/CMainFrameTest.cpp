@@ -1,0 +1,185 @@
+#include "tests/app/AppFixture.h"
+
+#include "app/CPersistentFrame.h"
+
+#include "data/CBaumassnahme.h"
+#include "platform/core/Profile.h"
+#include "res/resource.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/MessageBoxQueue.h"
+
+#include <filesystem>
+
+namespace korvalin::test {
+namespace {
+
+using CMainFrameTest = AppTest;
+
+TEST_F(CMainFrameTest, SaveCopiesTheWorkOverTheMainDatabaseKeepsOldAndStoresTheSelection)
+{
+    Seeded ids = SeedMain();
+    std::string before = ReadFileBytes(DbPath("Korvalin.mdb"));
+    ASSERT_TRUE(Start());
+    CBaumassnahme project;
+    project.Baumassnahme_ID = -1;
+    project.Name = "Neubau West";
+    ASSERT_TRUE(Db()->AddBaumassnahme(project));
+    Db()->m_BM_ID = ids.projectNord;
+    Db()->m_BL_ID = ids.workLos1;
+    Db()->m_AB_ID = ids.sheet[2];
+    Command(ID_DATEI_SPEICHERN);
+    EXPECT_FALSE(Db()->m_bModified);
+    EXPECT_TRUE(Db()->IsOpen());
+    EXPECT_EQ(ReadFileBytes(DbPath("old.mdb")), before);
+    EXPECT_EQ(ReadFileBytes(DbPath("Korvalin.mdb")), ReadFileBytes(DbPath("temp.mdb")));
+    EXPECT_EQ(int(AfxGetProfileInt("Last Selection", "BM_ID", -5)), ids.projectNord);
+    EXPECT_EQ(int(AfxGetProfileInt("Last Selection", "BL_ID", -5)), ids.workLos1);
+    EXPECT_EQ(int(AfxGetProfileInt("Last Selection", "AB_ID", -5)), ids.sheet[2]);
+    // No file of the save is left behind.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder + "db"))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 3);
+}
+
+TEST_F(CMainFrameTest, SaveWithoutMainDatabaseReportsTheRenameAndCreatesIt)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    std::filesystem::remove(DbPath("Korvalin.mdb"));
+    std::string text = "Datei " + DbPath("Korvalin.mdb") + " kann nicht umbenannt werden!";
+    ExpectMessageBox(text.c_str(), IDOK, MB_OK | MB_ICONERROR);
+    Command(ID_DATEI_SPEICHERN);
+    EXPECT_TRUE(std::filesystem::exists(DbPath("Korvalin.mdb")));
+    EXPECT_FALSE(Db()->m_bModified);
+}
+
+// The main database cannot be replaced (its place is taken by a folder):
+// the save says so, keeps the modified flag, and a close with "Ja" stays open.
+TEST_F(CMainFrameTest, FailedSaveKeepsTheWorkMarkedAndAClosePending)
+{
+    CreateMain();
+    std::filesystem::rename(DbPath("Korvalin.mdb"), DbPath("temp.mdb"));
+    for (const char* blocked : {"Korvalin.mdb", "old.mdb"}) {
+        std::filesystem::create_directories(DbPath(blocked));
+        WriteFileBytes(DbPath(blocked) + "/inhalt", "x");
+    }
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Db()->m_bModified);
+    std::string rename = "Datei " + DbPath("Korvalin.mdb") + " kann nicht umbenannt werden!";
+    ExpectMessageBox(rename.c_str(), IDOK);
+    ExpectMessageBox("Die Datenbank konnte nicht gespeichert werden!\n", IDOK, MB_OK | MB_ICONERROR);
+    Command(ID_DATEI_SPEICHERN);
+    EXPECT_TRUE(Db()->m_bModified);
+    EXPECT_TRUE(Db()->IsOpen());
+    EXPECT_EQ(AfxGetProfileString("Last Selection", "BM_ID", "none"), "none");
+
+    ExpectMessageBox("Änderungen speichern?", IDYES, MB_YESNOCANCEL | MB_ICONQUESTION);
+    ExpectMessageBox(rename.c_str(), IDOK);
+    ExpectMessageBox("Die Datenbank konnte nicht gespeichert werden!\n", IDOK);
+    Command(ID_APP_EXIT);
+    EXPECT_NE(Frame(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(DbPath("temp.mdb")));
+}
+
+TEST_F(CMainFrameTest, CloseWithoutChangesAsksNothingAndDeletesTheWorkingCopy)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    Command(ID_APP_EXIT);
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(DbPath("temp.mdb")));
+    EXPECT_TRUE(std::filesystem::exists(DbPath("Korvalin.mdb")));
+}
+
+TEST_F(CMainFrameTest, CloseWithChangesHonoursCancelNoAndYes)
+{
+    struct Case {
+        int answer;
+        bool closes;
+        bool saved;
+    };
+    for (Case c : {Case{IDCANCEL, false, false}, Case{IDNO, true, false}, Case{IDYES, true, true}}) {
+        SCOPED_TRACE(c.answer);
+        TearDown();
+        SetUp();
+        CreateMain();
+        std::string before = ReadFileBytes(DbPath("Korvalin.mdb"));
+        ASSERT_TRUE(Start());
+        CBaumassnahme project;
+        project.Baumassnahme_ID = -1;
+        project.Name = "Neubau West";
+        ASSERT_TRUE(Db()->AddBaumassnahme(project));
+        ExpectMessageBox("Änderungen speichern?", c.answer, MB_YESNOCANCEL | MB_ICONQUESTION);
+        Command(ID_APP_EXIT);
+        EXPECT_EQ(m_app->m_pMainWnd == nullptr, c.closes);
+        EXPECT_EQ(std::filesystem::exists(DbPath("temp.mdb")), !c.closes);
+        EXPECT_EQ(ReadFileBytes(DbPath("Korvalin.mdb")) != before, c.saved);
+    }
+}
+
+TEST_F(CMainFrameTest, ClosingWritesThePlacementThatTheNextStartRestores)
+{
+    CreateMain();
+    AfxWriteProfileString("Window size", "Rect", "0040 0050 0640 0530");
+    ASSERT_TRUE(Start());
+    WINDOWPLACEMENT placement{};
+    Frame()->GetWindowPlacement(&placement);
+    EXPECT_EQ(placement.rcNormalPosition.left, 40);
+    EXPECT_EQ(placement.rcNormalPosition.bottom, 530);
+    Command(ID_APP_EXIT);
+    EXPECT_EQ(AfxGetProfileString("Window size", "Rect", ""), "0040 0050 0640 0530");
+    EXPECT_EQ(int(AfxGetProfileInt("Window size", "max", 7)), 0);
+    EXPECT_EQ(int(AfxGetProfileInt("Window size", "icon", 7)), 0);
+}
+
+TEST_F(CMainFrameTest, EmptyRectGivesTheDefaultWindow)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    WINDOWPLACEMENT placement{};
+    Frame()->GetWindowPlacement(&placement);
+    EXPECT_EQ(placement.rcNormalPosition.left, 10);
+    EXPECT_EQ(placement.rcNormalPosition.top, 10);
+    EXPECT_EQ(placement.rcNormalPosition.right, 500);
+    EXPECT_EQ(placement.rcNormalPosition.bottom, 400);
+}
+
+TEST(ParseWindowRectTest, ReadsFourBlankSeparatedNumbers)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        RECT rect;
+    };
+    const Case cases[] = {
+        {"0010 0020 0500 0400", true, {10, 20, 500, 400}},
+        {"12345 20 -8 7", true, {12345, 20, -8, 7}},
+        {"10 20 30", false, {1, 1, 1, 1}},
+        {"", false, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        RECT rect{1, 1, 1, 1};
+        EXPECT_EQ(ParseWindowRect(c.text, rect), c.ok) << c.text;
+        EXPECT_EQ(rect.left, c.rect.left) << c.text;
+        EXPECT_EQ(rect.right, c.rect.right) << c.text;
+    }
+}
+
+TEST_F(CMainFrameTest, SwitchingToTheShownModeChangesOnlyTheTitleAndHauptmenueIsGreyed)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    m_app->SwitchView(1, "Korvalin 2.6.47 - anders");
+    CString title;
+    Frame()->GetWindowText(title);
+    EXPECT_EQ(title, "Korvalin 2.6.47 - anders");
+    EXPECT_EQ(Frame()->GetViewMode(), 1);
+    CCmdUI ui;
+    ui.m_nID = ID_HAUPTMENUE;
+    ui.DoUpdate(Frame());
+    EXPECT_FALSE(ui.m_bEnabled);
+}
+
+} // namespace
+} // namespace korvalin::test

@@ -1,0 +1,247 @@
+#include "tests/app/AppFixture.h"
+
+#include "data/CAufmassblatt.h"
+#include "data/CBauleistung.h"
+#include "data/CBaumassnahme.h"
+#include "data/CMesspunkt.h"
+#include "data/CMessung.h"
+#include "data/CTable_Messung.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CComboBox.h"
+#include "res/resource.h"
+#include "tests/support/MessageBoxQueue.h"
+
+#include <QComboBox>
+
+namespace korvalin::test {
+namespace {
+
+class CViewAuswahlTest : public AppTest {
+protected:
+    void StartOn(LONG project, LONG work)
+    {
+        AfxWriteProfileInt("Last Selection", "BM_ID", project);
+        AfxWriteProfileInt("Last Selection", "BL_ID", work);
+        ASSERT_TRUE(Start());
+    }
+    CComboBox& Combo() { return *static_cast<CComboBox*>(View()->GetDlgItem(IDC_COMBO_BAULEISTUNG)); }
+    int RowOfProject(LONG id)
+    {
+        ListBM& list = View()->GetProjectList();
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            if (LONG(list.GetItemData(i)) == id)
+                return i;
+        }
+        return -1;
+    }
+    int MeasurementCount(LONG sheetId)
+    {
+        CTable_Messung rows(&Db()->m_Database);
+        rows.m_strFilter.Format("Aufmassblatt_ID = %d", int(sheetId));
+        rows.Open(dbOpenDynaset);
+        int count = 0;
+        for (; !rows.IsEOF(); rows.MoveNext())
+            ++count;
+        rows.Close();
+        return count;
+    }
+    bool PointExists(LONG work, float number)
+    {
+        Messpunkt_Data row;
+        return Db()->ReadMesspunktData(work, number, row);
+    }
+
+    Seeded m_ids;
+};
+
+TEST_F(CViewAuswahlTest, ShowsProjectsWorkItemsAndSheetsOfTheCurrentSelection)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    ListBM& projects = View()->GetProjectList();
+    ASSERT_EQ(projects.GetItemCount(), 2);
+    int row = projects.GetSelectedIndex();
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(LONG(projects.GetItemData(row)), m_ids.projectNord);
+    EXPECT_EQ(projects.GetItemText(row, 1), "Ortsumgehung Nord");
+    EXPECT_EQ(View()->GetProjectInfo(),
+              "AG: Landkreis Nord\r\nAN: Asphaltbau Süd GmbH\r\n\r\nBemerkungen:\r\nzweiter Abschnitt");
+
+    ASSERT_EQ(Combo().GetCount(), 2);
+    CString name;
+    Combo().GetLBText(0, name);
+    EXPECT_EQ(name, "Los 1");
+    Combo().GetLBText(1, name);
+    EXPECT_EQ(name, "unbenannt");
+    EXPECT_EQ(Combo().GetCurSel(), 0);
+    EXPECT_EQ(View()->GetWorkItemInfo(),
+              "Station Anfang:  1 + 200\r\nStation Ende:   13 + 450\r\n\r\nBemerkungen:\r\nFahrbahn");
+
+    CListAufmassblaetter& sheets = View()->GetSheetList();
+    ASSERT_EQ(sheets.GetItemCount(), 3);
+    EXPECT_EQ(View()->GetSheetCount(), 3);
+    EXPECT_EQ(sheets.GetItemText(0, 0), "  1");
+    EXPECT_EQ(sheets.GetItemText(2, 2), "13 + 450");
+    EXPECT_EQ(sheets.GetItemText(1, 4), "Nordheim");
+    EXPECT_FALSE(Db()->m_bModified);
+}
+
+TEST_F(CViewAuswahlTest, PickingAnotherProjectMakesItsFirstWorkItemCurrentAndMarksModified)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectB27, -1);
+    EXPECT_EQ(Combo().GetCount(), 0);
+    EXPECT_EQ(Db()->m_BL_ID, -1);
+    EXPECT_EQ(View()->GetSheetList().GetItemCount(), 0);
+    EXPECT_FALSE(Db()->m_bModified);
+
+    View()->GetProjectList().SetItemState(RowOfProject(m_ids.projectNord), LVIS_SELECTED | LVIS_FOCUSED,
+                                          LVIS_SELECTED | LVIS_FOCUSED);
+    EXPECT_EQ(Db()->m_BM_ID, m_ids.projectNord);
+    EXPECT_EQ(Db()->m_BL_ID, m_ids.workLos1);
+    EXPECT_EQ(View()->GetSheetList().GetItemCount(), 3);
+    EXPECT_TRUE(Db()->m_bModified);
+}
+
+TEST_F(CViewAuswahlTest, ReselectingTheCurrentProjectChangesNothing)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    int row = RowOfProject(m_ids.projectNord);
+    View()->GetProjectList().SetItemState(row, 0, LVIS_SELECTED);
+    View()->GetProjectList().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_FALSE(Db()->m_bModified);
+}
+
+TEST_F(CViewAuswahlTest, PickingAnotherWorkItemShowsItsSheets)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    auto* combo = qobject_cast<QComboBox*>(Combo().GetQWidget());
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(Db()->m_BL_ID, m_ids.workUnnamed);
+    EXPECT_EQ(View()->GetSheetList().GetItemCount(), 0);
+    EXPECT_TRUE(Db()->m_bModified);
+}
+
+TEST_F(CViewAuswahlTest, DeletingASheetAsksRemovesItsRowsAndRenumbersTheRest)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    CListAufmassblaetter& sheets = View()->GetSheetList();
+    sheets.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+
+    ExpectMessageBox("Soll das Aufmaßblatt wirklich gelöscht werden?", IDNO, MB_YESNOCANCEL | MB_ICONQUESTION);
+    ClickButton(IDC_AB_LOESCHEN);
+    EXPECT_EQ(sheets.GetItemCount(), 3);
+
+    sheets.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    ExpectMessageBox("Soll das Aufmaßblatt wirklich gelöscht werden?", IDYES);
+    ClickButton(IDC_AB_LOESCHEN);
+    ASSERT_EQ(sheets.GetItemCount(), 2);
+    EXPECT_EQ(sheets.GetItemText(0, 0), "  1");
+    EXPECT_EQ(sheets.GetItemText(1, 0), "  2");
+    EXPECT_EQ(LONG(sheets.GetItemData(1)), m_ids.sheet[2]);
+    EXPECT_EQ(MeasurementCount(m_ids.sheet[1]), 0);
+    // Point 10 was measured only by the deleted sheet; 11 also by sheet 3.
+    EXPECT_FALSE(PointExists(m_ids.workLos1, 10.0f));
+    EXPECT_TRUE(PointExists(m_ids.workLos1, 11.0f));
+    EXPECT_EQ(MeasurementCount(m_ids.sheet[2]), 1);
+    EXPECT_EQ(Db()->m_AB_ID, -1);
+}
+
+TEST_F(CViewAuswahlTest, DeletingAWorkItemTakesItsSheetsAndMeasurements)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    ExpectMessageBox("Soll die Bauleistung wirklich gelöscht werden?", IDCANCEL, MB_YESNOCANCEL | MB_ICONQUESTION);
+    ClickButton(IDC_BL_LOESCHEN);
+    EXPECT_EQ(Combo().GetCount(), 2);
+
+    ExpectMessageBox("Soll die Bauleistung wirklich gelöscht werden?", IDYES);
+    ClickButton(IDC_BL_LOESCHEN);
+    ASSERT_EQ(Combo().GetCount(), 1);
+    EXPECT_EQ(Db()->m_BL_ID, m_ids.workUnnamed);
+    EXPECT_EQ(MeasurementCount(m_ids.sheet[2]), 0);
+    EXPECT_FALSE(PointExists(m_ids.workLos1, 11.0f));
+    CAufmassblatt sheet;
+    sheet.Aufmassblatt_ID = m_ids.sheet[0];
+    EXPECT_FALSE(Db()->GetAufmassblatt(sheet));
+}
+
+TEST_F(CViewAuswahlTest, DeletingTheLastProjectEmptiesAllLists)
+{
+    CreateMain();
+    {
+        CDb db;
+        ASSERT_TRUE(db.Open(DbPath("Korvalin.mdb").c_str(), ""));
+        CBaumassnahme only;
+        only.Baumassnahme_ID = -1;
+        only.Name = "Einzige";
+        ASSERT_TRUE(db.AddBaumassnahme(only));
+        CBauleistung work;
+        work.Bauleistung_ID = -1;
+        work.Baumassnahme_ID = only.Baumassnahme_ID;
+        ASSERT_TRUE(db.AddBauleistung(work));
+        db.Close();
+    }
+    StartOn(0, -1);
+    ASSERT_EQ(View()->GetProjectList().GetItemCount(), 1);
+    ExpectMessageBox("Soll die Baumaßnahme wirklich gelöscht werden?", IDYES, MB_YESNOCANCEL | MB_ICONQUESTION);
+    ClickButton(IDC_BM_LOESCHEN);
+    EXPECT_EQ(View()->GetProjectList().GetItemCount(), 0);
+    EXPECT_EQ(Combo().GetCount(), 0);
+    EXPECT_EQ(Db()->m_BM_ID, -1);
+    EXPECT_EQ(Db()->m_BL_ID, -1);
+    EXPECT_EQ(View()->GetProjectInfo(), "");
+}
+
+TEST_F(CViewAuswahlTest, ButtonsNeedingASelectionDoNothingWithoutOne)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    for (int id : {IDC_BM_LOESCHEN, IDC_BL_LOESCHEN, IDC_AB_LOESCHEN})
+        ClickButton(id);
+    EXPECT_FALSE(Db()->m_bModified);
+}
+
+TEST_F(CViewAuswahlTest, LayoutResetForgetsTheStoredWidths)
+{
+    m_ids = SeedMain();
+    AfxWriteProfileString("Spaltenbreiten", "Baumasnahme", "50;60;");
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    EXPECT_EQ(View()->GetProjectList().GetColumnWidth(0), 50);
+    Command(ID_LAYOUT_RESET);
+    EXPECT_EQ(AfxGetProfileString("Spaltenbreiten", "Baumasnahme", "weg"), "weg");
+    Frame()->DestroyWindow();
+    EXPECT_EQ(AfxGetProfileString("Spaltenbreiten", "Baumasnahme", "weg"), "weg");
+    EXPECT_EQ(AfxGetProfileString("Spaltenbreiten", "Aufmassblaetter", "weg"), "weg");
+}
+
+TEST(FindNivSchemaTest, KnowsTheTableTextsIgnoringCase)
+{
+    EXPECT_EQ(CViewAuswahl::FindNivSchema("li ; re"), 2);
+    EXPECT_EQ(CViewAuswahl::FindNivSchema("LI ; MI ; RE"), 3);
+    EXPECT_EQ(CViewAuswahl::FindNivSchema("re1 ; re2 ; re3 ; re4; re5"), 5);
+    EXPECT_EQ(CViewAuswahl::FindNivSchema("li;re"), 0);
+    EXPECT_EQ(CViewAuswahl::FindNivSchema(""), 0);
+}
+
+TEST(PadStationTextsTest, AlignsBothLinesAtTheMark)
+{
+    CString start = "1 + 200";
+    CString end = "13 + 450";
+    CViewAuswahl::PadStationTexts(start, end, '+');
+    EXPECT_EQ(start, " 1 + 200");
+    EXPECT_EQ(end, "13 + 450");
+    start = "120,000";
+    end = "3,500";
+    CViewAuswahl::PadStationTexts(start, end, ',');
+    EXPECT_EQ(start, "120,000");
+    EXPECT_EQ(end, "  3,500");
+}
+
+} // namespace
+} // namespace korvalin::test

@@ -1,0 +1,184 @@
+#include "tests/app/AppFixture.h"
+
+#include "data/CAufmassblatt.h"
+#include "data/CBaumassnahme.h"
+#include "platform/core/Profile.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace korvalin::test {
+namespace {
+
+class ListControlsTest : public AppTest {
+protected:
+    void ClickHeader(CListCtrl& list, int column)
+    {
+        auto* tree = qobject_cast<QTreeWidget*>(list.GetQWidget());
+        ASSERT_NE(tree, nullptr);
+        emit tree->header()->sectionClicked(column);
+    }
+    std::vector<LONG> Order(CListCtrl& list)
+    {
+        std::vector<LONG> ids;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            ids.push_back(LONG(list.GetItemData(i)));
+        return ids;
+    }
+};
+
+TEST_F(ListControlsTest, ColumnsHaveTheirHeadingsAlignmentAndWidths)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    struct Expected {
+        CListCtrl* list;
+        std::vector<const char*> headings;
+        std::vector<int> widths;
+    };
+    const Expected lists[] = {
+        {&View()->GetProjectList(),
+         {" Nr", "Baumaßnahme", "Erstellungsdatum", "letzte Änderung", "Bemerkungen"},
+         {30, 200, 100, 100, 400}},
+        {&View()->GetSheetList(),
+         {" Nr", "Station von", "Station bis", "Eingaben", "Ort", "Datum", "Angelegt am", "Letzte Änderung",
+          "Bemerkungen"},
+         {46, 110, 110, 200, 120, 103, 103, 140, 400}},
+    };
+    for (const Expected& e : lists) {
+        ASSERT_EQ(e.list->GetHeaderCtrl()->GetItemCount(), int(e.headings.size()));
+        auto* tree = qobject_cast<QTreeWidget*>(e.list->GetQWidget());
+        for (size_t i = 0; i < e.headings.size(); ++i) {
+            EXPECT_EQ(e.list->GetColumnWidth(int(i)), e.widths[i]) << i;
+            EXPECT_EQ(tree->headerItem()->text(int(i)), QString::fromUtf8(e.headings[i])) << i;
+        }
+    }
+}
+
+TEST_F(ListControlsTest, ProjectsStartDescendingByNumberAndSortNumbersAsNumbers)
+{
+    CreateMain();
+    {
+        CDb db;
+        ASSERT_TRUE(db.Open(DbPath("Korvalin.mdb").c_str(), ""));
+        const struct {
+            LONG id;
+            const char* name;
+        } rows[] = {{-1, "Null"}, {999, "Zuletzt"}, {1000, "Anfang"}, {5, "Mitte"}};
+        for (const auto& row : rows) {
+            CBaumassnahme project;
+            project.Baumassnahme_ID = row.id;
+            project.Name = row.name;
+            ASSERT_TRUE(db.AddBaumassnahme(project));
+        }
+        db.Close();
+    }
+    ASSERT_TRUE(Start());
+    ListBM& list = View()->GetProjectList();
+    // An empty table gives the first project id 0 whatever it asks for.
+    EXPECT_EQ(Order(list), (std::vector<LONG>{1000, 999, 5, 0}));
+    ClickHeader(list, 0);
+    EXPECT_EQ(Order(list), (std::vector<LONG>{0, 5, 999, 1000}));
+    ClickHeader(list, 0);
+    EXPECT_EQ(Order(list), (std::vector<LONG>{1000, 999, 5, 0}));
+    ClickHeader(list, 1);
+    EXPECT_EQ(Order(list), (std::vector<LONG>{1000, 5, 0, 999}));
+    ClickHeader(list, 1);
+    EXPECT_EQ(Order(list), (std::vector<LONG>{999, 0, 5, 1000}));
+}
+
+TEST_F(ListControlsTest, SheetsSortByTheClickedVisibleColumn)
+{
+    Seeded ids = SeedMain();
+    {
+        CDb db;
+        ASSERT_TRUE(db.Open(DbPath("Korvalin.mdb").c_str(), ""));
+        // Sheet 1 ends last, so "Station bis" orders it after the others.
+        CAufmassblatt sheet;
+        sheet.Aufmassblatt_ID = ids.sheet[0];
+        ASSERT_TRUE(db.GetAufmassblatt(sheet));
+        sheet.Station_Ende = 20.0f;
+        sheet.Teilleistung1 = "Deckschicht";
+        ASSERT_TRUE(db.UpdateAufmassblatt(sheet, true));
+        db.Close();
+    }
+    AfxWriteProfileInt("Last Selection", "BM_ID", ids.projectNord);
+    AfxWriteProfileInt("Last Selection", "BL_ID", ids.workLos1);
+    ASSERT_TRUE(Start());
+    CListAufmassblaetter& list = View()->GetSheetList();
+    const std::vector<LONG> byNumber{ids.sheet[0], ids.sheet[1], ids.sheet[2]};
+    EXPECT_EQ(Order(list), byNumber);
+    ClickHeader(list, 2);
+    EXPECT_EQ(Order(list), (std::vector<LONG>{ids.sheet[1], ids.sheet[2], ids.sheet[0]}));
+    ClickHeader(list, 2);
+    EXPECT_EQ(Order(list), (std::vector<LONG>{ids.sheet[0], ids.sheet[2], ids.sheet[1]}));
+    ClickHeader(list, 0);
+    EXPECT_EQ(Order(list), byNumber);
+    // The sheet with partial-work text comes first.
+    ClickHeader(list, 3);
+    EXPECT_EQ(list.GetItemData(0), DWORD_PTR(ids.sheet[0]));
+    // Columns without key leave the order as it is.
+    std::vector<LONG> before = Order(list);
+    ClickHeader(list, 7);
+    EXPECT_EQ(Order(list), before);
+}
+
+TEST_F(ListControlsTest, LayerFlagsFollowTheWorkItemsLayersAndTheSheets)
+{
+    Seeded ids = SeedMain();
+    {
+        CDb db;
+        ASSERT_TRUE(db.Open(DbPath("Korvalin.mdb").c_str(), ""));
+        // Sheet 3 alone measures the binder course, which Los 1 does not have,
+        // and base course 1, which it has.
+        CAufmassblatt sheet;
+        for (LONG id : ids.sheet) {
+            sheet.Aufmassblatt_ID = id;
+            ASSERT_TRUE(db.GetAufmassblatt(sheet));
+            for (BYTE& type : sheet.MessType)
+                type = id == ids.sheet[2] ? BYTE(1 | 2 | 4) : BYTE(1);
+            ASSERT_TRUE(db.UpdateAufmassblatt(sheet, true));
+        }
+        db.Close();
+    }
+    AfxWriteProfileInt("Last Selection", "BM_ID", ids.projectNord);
+    AfxWriteProfileInt("Last Selection", "BL_ID", ids.workLos1);
+    ASSERT_TRUE(Start());
+    const BYTE* flags = View()->GetSheetList().m_Messwerte;
+    EXPECT_EQ(flags[0], 1); // surface course
+    EXPECT_EQ(flags[1], 0); // binder course: not a layer of the work item
+    EXPECT_EQ(flags[2], 0); // base course 2
+    EXPECT_EQ(flags[3], 1); // base course 1, from the third sheet
+    EXPECT_EQ(flags[4], 0); // foundation layer
+}
+
+TEST_F(ListControlsTest, ColumnWidthsAreWrittenAtTheEndAndRestoredUpToAnEmptyField)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    View()->GetProjectList().SetColumnWidth(1, 222);
+    Frame()->DestroyWindow();
+    EXPECT_EQ(AfxGetProfileString("Spaltenbreiten", "Baumasnahme", ""), "30;222;100;100;400;");
+    EXPECT_EQ(AfxGetProfileString("Spaltenbreiten", "Aufmassblaetter", ""), "46;110;110;200;120;103;103;140;400;");
+
+    TearDown();
+    SetUp();
+    CreateMain();
+    AfxWriteProfileString("Spaltenbreiten", "Baumasnahme", "31;;77;");
+    AfxWriteProfileString("Spaltenbreiten", "Aufmassblaetter", "41;42;43;44;45;46;47;48;49;50;51;");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(View()->GetProjectList().GetColumnWidth(0), 31);
+    EXPECT_EQ(View()->GetProjectList().GetColumnWidth(2), 100);
+    EXPECT_EQ(View()->GetSheetList().GetColumnWidth(8), 49);
+}
+
+TEST(FormatStationTest, ProfileNumbersPlusNotationAndDecimalComma)
+{
+    EXPECT_EQ(CListAufmassblaetter::FormatStation(12.345f, TRUE, TRUE), "12");
+    EXPECT_EQ(CListAufmassblaetter::FormatStation(12.345f, FALSE, TRUE), "12 + 345");
+    EXPECT_EQ(CListAufmassblaetter::FormatStation(12.345f, FALSE, FALSE), "12,345");
+    EXPECT_EQ(CListAufmassblaetter::FormatStation(0.05f, FALSE, FALSE), "0,050");
+}
+
+} // namespace
+} // namespace korvalin::test
