@@ -42,3 +42,8 @@ protected:
 IReferenceLookup* GetReferenceLookup();
 // Registers the gateway (nullptr unregisters); the caller keeps ownership.
 void SetReferenceLookup(IReferenceLookup* lookup);
+
+// The three address lines of a client or contractor through the registered
+// gateway; empty lines when there is none or no row has the id.
+void LookupAGAdresse(int id, CString& line1, CString& line2, CString& line3);
+void LookupANAdresse(int id, CString& line1, CString& line2, CString& line3);
