@@ -9,6 +9,10 @@
 #include "evaluation/CAuswertung.h"
 
 #include "data/CAbzugsberechnung.h"
+#include "data/CAufmassblatt.h"
+#include "data/CBLObjekt.h"
+#include "data/CMesspunkt.h"
+#include "data/CMessung.h"
 
 #include "tests/print/ReportFixture.h"
 
@@ -173,6 +177,50 @@ TEST_F(ReportRenderTest, DeductionReport)
     RenderPng("deduction-page1", MM_LOMETRIC, page, 1);
     RenderPng("deduction-page2", MM_LOMETRIC, page, 2);
     RenderPdf("deduction", MM_LOMETRIC, page, pages);
+}
+
+TEST_F(ReportRenderTest, MeasurementSheet)
+{
+    CAufmassblatt sheet;
+    sheet.Aufmassblatt_ID = -1;
+    sheet.Bauleistung_ID = m_work.Bauleistung_ID;
+    sheet.LfdNr = 1;
+    sheet.Station_Anfang = 12.0f;
+    sheet.Station_Ende = 12.5f;
+    sheet.Ort = "Musterstadt";
+    sheet.PruefOK = TRUE;
+    sheet.aufgestellt_am = 1797811200;
+    ASSERT_TRUE(m_db.AddAufmassblatt(sheet));
+    m_db.m_AB_ID = sheet.Aufmassblatt_ID;
+    for (int i = 0; i < 18; ++i) {
+        CMesspunkt point;
+        point.Bauleistung_ID = m_work.Bauleistung_ID;
+        point.LfdNr = float(i + 1);
+        point.Station = 12.0f + 0.025f * float(i - (i % 6 == 5 ? 1 : 0));
+        point.LZA = i % 2 ? "re" : "li";
+        ASSERT_TRUE(m_db.AddMesspunkt(point));
+        CMessung m;
+        m.Aufmassblatt_ID = sheet.Aufmassblatt_ID;
+        m.LfdNr = point.LfdNr;
+        m.Schicht[0] = 4.0f + 0.1f * float(i % 3);
+        m.Schicht[1] = i == 7 ? -1.0f : 12.1f + 0.1f * float(i % 4);
+        m.Schicht[2] = 26.0f + 0.2f * float(i % 5);
+        m.Bemerkungen = i == 4 ? "Randbereich" : "";
+        ASSERT_TRUE(m_db.AddMessung(m));
+    }
+    CBLObjekt object;
+    object.Bauleistung_ID = m_work.Bauleistung_ID;
+    object.LfdNr = 1;
+    object.Station_Anfang = 12.11f;
+    object.Station_Ende = 12.12f;
+    object.Name = "Brücke";
+    ASSERT_TRUE(m_db.AddObjekt(object));
+    PageFunction page = [&](CDC& dc, RECT rect, int n) {
+        CDruck d(&dc, rect, 47, false);
+        d.PrintMeasurementSheet(&dc, FALSE, FALSE, unsigned(n));
+    };
+    RenderPng("measurement-sheet", MM_HIMETRIC, page, 1);
+    RenderPdf("measurement-sheet", MM_HIMETRIC, page, 1);
 }
 
 } // namespace
