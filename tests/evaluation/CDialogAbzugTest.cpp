@@ -19,6 +19,7 @@
 namespace {
 
 using korvalin::test::ExpectMessageBox;
+using korvalin::test::SaveScreen;
 using korvalin::test::WizardTest;
 
 bool IsReadOnly(DialogScript& ui, int id) { return (ui.Dialog()->GetDlgItem(id)->GetStyle() & ES_READONLY) != 0; }
@@ -94,6 +95,7 @@ TEST_F(CDialogAbzugTest, FirstPageTakesThePriceOfThePresentLayerAndTheChosenCurr
         EXPECT_FALSE(IsEnabled(ui, IDOK));
         ui.Enter(IDC_A1_PREIS_DS, "12,5");
         ui.Key(VK_TAB);
+        SaveScreen(ui, "dialog150_abzug_einheitspreise");
         ui.Click(IDOK);
         EXPECT_FALSE(ui.IsOpen());
     });
@@ -180,6 +182,7 @@ TEST_F(CDialogAbzugTest, SecondPageKeepsWeiterDisabledWhileACheckedPackageHasNoA
         ui.Click(IDC_A2_MITTEL_DS);
         EXPECT_EQ(ui.Text(IDC_A2_FLAECHE_DS), "1500.00");
         ui.Enter(IDC_A2_FLAECHE_DS, "900");
+        SaveScreen(ui, "dialog198_abzug_gesamtflaechen");
         ui.Click(IDOK);
     });
     DialogDriver::Expect(IDD_ABZUG3, [](DialogScript& ui) { ui.Click(IDCANCEL); });
@@ -225,6 +228,7 @@ TEST_F(CDialogAbzugTest, ThirdPageSpreadsTheEnteredPartialAreaOverTheFlaggedPoin
         EXPECT_EQ(ui.Text(IDC_A3_DS_1), "15.00");
         EXPECT_EQ(ui.Text(IDC_A3_DS_2), "20.00");
         EXPECT_EQ(ui.Text(IDC_A3_DS_3), "15.00");
+        SaveScreen(ui, "dialog199_abzug_teilflaechen");
         ui.Click(IDOK);
     });
     DialogDriver::Expect(IDD_ABZUG4, [](DialogScript& ui) { ui.Click(IDOK); });
@@ -303,6 +307,7 @@ TEST_F(CDialogAbzugTest, ResultPageShowsBothDeductionsTheirMaximumAndTotal)
         EXPECT_EQ(ui.Text(IDC_A4_SUMME), "3499.87");
         for (int id : {IDC_A4_MITTEL_GESAMT, IDC_A4_MAX_TS1, IDC_A4_EINZEL_BS})
             EXPECT_EQ(ui.Text(id), "") << id;
+        SaveScreen(ui, "dialog200_abzug_ergebnis");
         ui.Click(IDC_A4_DRUCKVORSCHAU);
         EXPECT_FALSE(ui.IsOpen());
     });

@@ -17,13 +17,27 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/ResourceScript.h"
 
+#include <QPixmap>
+#include <QWidget>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace korvalin::test {
 
 // Surface-course readings of the eight points; the first three lie below
 // the single-value limit (4.00) of the 4.0 cm surface course "AC 11 D S".
 inline constexpr float kDeckschicht[8] = {2.5f, 2.8f, 3.0f, 4.0f, 4.2f, 4.1f, 4.3f, 4.4f};
+
+// A picture of the dialog for a person to look at, written only when
+// KORVALIN_SCREENS_DIR names a folder.
+inline void SaveScreen(DialogScript& ui, const char* name)
+{
+    const char* folder = std::getenv("KORVALIN_SCREENS_DIR");
+    if (folder && *folder)
+        ui.Dialog()->GetQWidget()->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
 
 class WizardTest : public GatewayTest, public IDbDocument {
 protected:
