@@ -6,6 +6,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NativeDialog.h"
 #include "platform/ui/NativeWindow.h"
+#include "platform/ui/SingleInstance.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <QAction>
@@ -135,6 +136,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD style, CWnd*, CCreateContext* 
     NativeWindow* native = NativeWindow::AddTopLevel(std::make_unique<NativeFrame>(DWORD(cs.style)));
     native->Attach(this);
     native->SetText(CString(cs.lpszName));
+    if (AfxIsClassRegistered(cs.lpszClass))
+        AfxServeWindowClass(cs.lpszClass, m_hWnd);
     native->Widget()->resize(800, 600);
     if (m_defaultMenu.LoadMenu(nIDResource))
         SetMenu(&m_defaultMenu);

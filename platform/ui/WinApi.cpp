@@ -2,6 +2,7 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/NativeWindow.h"
+#include "platform/ui/SingleInstance.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <QApplication>
@@ -98,8 +99,24 @@ BOOL ShowWindow(HWND hwnd, int cmd)
 {
     NativeWindow* window = NativeWindow::FromHandle(hwnd);
     if (!window)
-        return FALSE;
+        return AfxForeignWindowCommand(hwnd, cmd);
     BOOL wasVisible = (window->Style() & WS_VISIBLE) != 0;
+    if (!window->Parent() && window->Widget()) {
+        // A top-level window: the show commands of placements.
+        QWidget* w = window->Widget();
+        window->ModifyStyle(cmd == SW_HIDE ? WS_VISIBLE : 0, cmd == SW_HIDE ? 0 : WS_VISIBLE);
+        switch (cmd) {
+        case SW_HIDE: w->hide(); break;
+        case SW_RESTORE:
+        case SW_SHOWNORMAL: w->showNormal(); break;
+        case SW_SHOWMAXIMIZED: w->showMaximized(); break;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+        case SW_SHOWMINNOACTIVE: w->showMinimized(); break;
+        default: w->show(); break;
+        }
+        return wasVisible;
+    }
     window->Show(cmd);
     return wasVisible;
 }

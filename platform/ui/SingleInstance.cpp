@@ -1,0 +1,203 @@
+#include "platform/ui/SingleInstance.h"
+
+#include "platform/core/FileLock.h"
+#include "platform/ui/NativeWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+thread_local DWORD g_lastError = ERROR_SUCCESS;
+
+std::set<std::string>& Registered()
+{
+    static std::set<std::string> classes;
+    return classes;
+}
+
+// Frames of this process by class name.
+std::map<std::string, HWND>& Served()
+{
+    static std::map<std::string, HWND> windows;
+    return windows;
+}
+
+QWidget* WidgetOf(HWND hwnd)
+{
+    NativeWindow* window = NativeWindow::FromHandle(hwnd);
+    return window ? window->Widget() : nullptr;
+}
+
+struct ForeignWindow {
+    QString server;
+};
+
+std::set<ForeignWindow*>& Foreign()
+{
+    static std::set<ForeignWindow*> windows;
+    return windows;
+}
+
+QString Sanitized(const char* name)
+{
+    QString out;
+    for (QChar c : QString::fromUtf8(name ? name : "")) {
+        out += c.isLetterOrNumber() ? c : QLatin1Char('_');
+    }
+    return out;
+}
+
+QString ServerName(const char* className)
+{
+    return QStringLiteral("korvalin-%1-%2").arg(QString::number(::getuid()), Sanitized(className));
+}
+
+QString LockFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath() + QStringLiteral("/korvalin-") + QString::number(::getuid());
+    QDir().mkpath(folder);
+    return folder;
+}
+
+class MutexHandle : public korvalin::HandleObject {
+public:
+    explicit MutexHandle(int fd) : m_fd(fd) {}
+    ~MutexHandle() override
+    {
+        if (m_fd >= 0)
+            AfxUnlockFile(m_fd);
+    }
+
+private:
+    int m_fd;
+};
+
+void Obey(QWidget* window, const QByteArray& command)
+{
+    if (!window)
+        return;
+    if (command.startsWith("restore") && (window->isMinimized() || window->isMaximized()))
+        window->showNormal();
+    if (command.startsWith("restore") && !window->isVisible())
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+DWORD GetLastError() { return g_lastError; }
+
+void SetLastError(DWORD error) { g_lastError = error; }
+
+HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL, const char* name)
+{
+    QString path = LockFolder() + QLatin1Char('/') + Sanitized(name) + QStringLiteral(".lock");
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    int fd = AfxLockFileExclusive(path.toUtf8().constData());
+    SetLastError(fd >= 0 ? ERROR_SUCCESS : ERROR_ALREADY_EXISTS);
+    return new MutexHandle(fd);
+}
+
+BOOL AfxRegisterClass(WNDCLASS* wndClass)
+{
+    if (!wndClass || !wndClass->lpszClassName)
+        return FALSE;
+    return Registered().insert(wndClass->lpszClassName).second;
+}
+
+bool AfxIsClassRegistered(const char* className) { return className && Registered().count(className) != 0; }
+
+void AfxServeWindowClass(const char* className, HWND frame)
+{
+    QWidget* window = WidgetOf(frame);
+    if (!className || !window)
+        return;
+    Served()[className] = frame;
+    auto* server = new QLocalServer(window);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    QString name = ServerName(className);
+    QLocalServer::removeServer(name);
+    if (!server->listen(name))
+        return;
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, window] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            QPointer<QWidget> target(window);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, target] {
+                Obey(target, socket->readAll());
+                socket->disconnectFromServer();
+            });
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+HWND AfxFindForeignWindow(const char* className)
+{
+    QLocalSocket probe;
+    probe.connectToServer(ServerName(className));
+    if (!probe.waitForConnected(1000))
+        return nullptr;
+    probe.disconnectFromServer();
+    auto* window = new ForeignWindow{ServerName(className)};
+    Foreign().insert(window);
+    return reinterpret_cast<HWND>(window);
+}
+
+HWND FindWindowA(const char* className, const char* windowName)
+{
+    if (!className)
+        return nullptr;
+    auto served = Served().find(className);
+    if (served != Served().end()) {
+        QWidget* window = WidgetOf(served->second);
+        if (window && (!windowName || window->windowTitle() == QString::fromUtf8(windowName)))
+            return served->second;
+    }
+    return AfxFindForeignWindow(className);
+}
+
+bool AfxForeignWindowCommand(HWND hwnd, int showCommand)
+{
+    auto* window = reinterpret_cast<ForeignWindow*>(hwnd);
+    if (!hwnd || !Foreign().count(window))
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(window->server);
+    if (socket.waitForConnected(1000)) {
+        socket.write(showCommand == SW_RESTORE || showCommand == SW_SHOWNORMAL ? "restore\n" : "raise\n");
+        socket.waitForBytesWritten(1000);
+        socket.disconnectFromServer();
+    }
+    return true;
+}
+
+BOOL BringWindowToTop(HWND hwnd)
+{
+    if (AfxForeignWindowCommand(hwnd, SW_SHOW))
+        return TRUE;
+    QWidget* window = WidgetOf(hwnd);
+    if (!window)
+        return FALSE;
+    Obey(window->window(), "raise");
+    return TRUE;
+}
+
+BOOL SetForegroundWindow(HWND hwnd) { return BringWindowToTop(hwnd); }
