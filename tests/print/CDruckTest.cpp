@@ -250,6 +250,31 @@ TEST_F(SeitenkopfTest, HeadShowsProjectWorkItemClientAndCostCentre)
     EXPECT_EQ(imprint->position, CPoint(d.X[1], d.m_nBottom + 10));
 }
 
+TEST_F(SeitenkopfTest, LetterheadLinesStandBetweenTheLogosAtTheirSizes)
+{
+    CAuswertung& a = Evaluate(3);
+    auto dc = LometricDC();
+    CDruck d(dc.get(), RECT{0, 0, 1900, -2700}, 63, false);
+    d.SetAuswertung(&a);
+    d.DrawSeitenkopf(dc.get());
+    const int m = d.X[2] + (d.X[7] - d.X[2]) / 2;
+    const DCTextRecord* line1 = nullptr;
+    const DCTextRecord* line2 = nullptr;
+    for (const DCTextRecord& r : dc->Texts()) {
+        if (r.position == CPoint(m, d.Y[1]))
+            line1 = &r;
+        if (r.position == CPoint(m, d.Y[3]))
+            line2 = &r;
+    }
+    ASSERT_NE(line1, nullptr);
+    ASSERT_NE(line2, nullptr);
+    EXPECT_EQ(line1->height, -54); // 18 pt by default
+    EXPECT_EQ(line1->weight, FW_BOLD);
+    EXPECT_EQ(line2->face, "Arial");
+    EXPECT_EQ(line2->weight, FW_NORMAL);
+    EXPECT_EQ(line2->height, -54);
+}
+
 TEST_F(SeitenkopfTest, WithoutLogosBothSeparatorsFallTogetherAtTheSecondStop)
 {
     CAuswertung& a = Evaluate(3);
