@@ -1,5 +1,7 @@
 #include "platform/ui/CCmdTarget.h"
 
+#include "platform/ui/CWaitCursor.h"
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 namespace {
@@ -33,6 +35,12 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
         entry->pfn(this, nID, 0, pExtra);
     return TRUE;
 }
+
+void CCmdTarget::BeginWaitCursor() { AfxBeginWaitCursor(); }
+
+void CCmdTarget::EndWaitCursor() { AfxEndWaitCursor(); }
+
+void CCmdTarget::RestoreWaitCursor() { AfxRestoreWaitCursor(); }
 
 void CCmdUI::Enable(BOOL bOn)
 {

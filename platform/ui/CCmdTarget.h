@@ -17,6 +17,11 @@ public:
 
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
+
+    // The wait cursor, counted (platform/ui/CWaitCursor.h).
+    void BeginWaitCursor();
+    void EndWaitCursor();
+    void RestoreWaitCursor();
 };
 
 class CCmdUI {
