@@ -1,6 +1,7 @@
 #include "data/CDatei.h"
 
 #include "tests/data/TempFolder.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/MessageBoxQueue.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,9 @@
 
 namespace {
 
-using korvalin::test::ReadBytes;
+using korvalin::test::ReadFileBytes;
 using korvalin::test::TempFolder;
-using korvalin::test::WriteBytes;
+using korvalin::test::WriteFileBytes;
 
 // Every line from the first on, through the walk a caller uses.
 std::vector<std::string> AllLines(CDatei& file)
@@ -42,7 +43,7 @@ protected:
     // A CDatei holding lines, loaded from a file of those bytes.
     CDatei& Loaded(const std::string& bytes)
     {
-        WriteBytes(m_folder / "input.txt", bytes);
+        WriteFileBytes(m_folder / "input.txt", bytes);
         EXPECT_TRUE(m_file.Load((m_folder / "input.txt").c_str()));
         return m_file;
     }
@@ -91,17 +92,17 @@ TEST_F(CDateiTest, SaveWritesCrLfInWindows1252AndKeepsTheLines)
     m_file.AddLine("Müller €");
     m_file.SetFileName((m_folder / "out.txt").c_str());
     ASSERT_TRUE(m_file.Save());
-    EXPECT_EQ(ReadBytes(m_folder / "out.txt"), "a\r\n\r\nM\xFCller \x80\r\n");
+    EXPECT_EQ(ReadFileBytes(m_folder / "out.txt"), "a\r\n\r\nM\xFCller \x80\r\n");
     EXPECT_EQ(AllLines(m_file), (std::vector<std::string> {"a", "", "Müller €"}));
 }
 
 TEST_F(CDateiTest, SaveTruncatesAnOlderFile)
 {
-    WriteBytes(m_folder / "out.txt", "old old old\r\n");
+    WriteFileBytes(m_folder / "out.txt", "old old old\r\n");
     m_file.SetFileName((m_folder / "out.txt").c_str());
     m_file.AddLine("new");
     ASSERT_TRUE(m_file.Save());
-    EXPECT_EQ(ReadBytes(m_folder / "out.txt"), "new\r\n");
+    EXPECT_EQ(ReadFileBytes(m_folder / "out.txt"), "new\r\n");
 }
 
 TEST_F(CDateiTest, SaveFailsWhenTheFileCannotBeCreated)
@@ -113,7 +114,7 @@ TEST_F(CDateiTest, SaveFailsWhenTheFileCannotBeCreated)
 
 TEST_F(CDateiTest, ExistsAndCanOpen)
 {
-    WriteBytes(m_folder / "here.txt", "x");
+    WriteFileBytes(m_folder / "here.txt", "x");
     EXPECT_TRUE(m_file.Exists((m_folder / "here.txt").c_str()));
     EXPECT_TRUE(m_file.CanOpen());
     EXPECT_FALSE(m_file.Exists((m_folder / "gone.txt").c_str()));
@@ -122,7 +123,7 @@ TEST_F(CDateiTest, ExistsAndCanOpen)
 
 TEST_F(CDateiTest, DeleteRemovesTheFile)
 {
-    WriteBytes(m_folder / "old.txt", "x");
+    WriteFileBytes(m_folder / "old.txt", "x");
     m_file.SetFileName((m_folder / "old.txt").c_str());
     EXPECT_TRUE(m_file.Delete());
     EXPECT_FALSE(std::filesystem::exists(m_folder / "old.txt"));

@@ -1,6 +1,7 @@
 #include "data/CDbPfad.h"
 
 #include "tests/data/TempFolder.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using korvalin::test::ReadBytes;
+using korvalin::test::ReadFileBytes;
 using korvalin::test::TempFolder;
-using korvalin::test::WriteBytes;
+using korvalin::test::WriteFileBytes;
 
 std::set<std::string> NamesIn(const std::string& folder)
 {
@@ -48,7 +49,7 @@ protected:
     }
 
     std::string DbFolder() const { return m_program / "db"; }
-    void WriteConfig(const std::string& bytes) { WriteBytes(m_program / "cfg.dat", bytes); }
+    void WriteConfig(const std::string& bytes) { WriteFileBytes(m_program / "cfg.dat", bytes); }
     bool Read() { return m_pfad.Lese(m_program.Path().c_str()); }
 
     TempFolder m_program;
@@ -107,10 +108,10 @@ TEST_F(CDbPfadTest, FirstDbPfadLineCounts)
 
 TEST_F(CDbPfadTest, ExistingFileNamedATxtSurvivesTheWriteTest)
 {
-    WriteBytes(DbFolder() + "/a.txt", "Notizen des Benutzers");
+    WriteFileBytes(DbFolder() + "/a.txt", "Notizen des Benutzers");
     WriteConfig("db-pfad: " + DbFolder() + "\r\n");
     EXPECT_TRUE(Read());
-    EXPECT_EQ(ReadBytes(DbFolder() + "/a.txt"), "Notizen des Benutzers");
+    EXPECT_EQ(ReadFileBytes(DbFolder() + "/a.txt"), "Notizen des Benutzers");
     EXPECT_EQ(NamesIn(DbFolder()), (std::set<std::string> {"a.txt"}));
 }
 

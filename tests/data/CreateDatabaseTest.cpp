@@ -6,6 +6,7 @@
 #include "data/CTable_Version.h"
 #include "data/Schema.h"
 #include "tests/data/FreshDatabase.h"
+#include "tests/support/FileBytes.h"
 
 #include "platform/dao/CDaoTableDef.h"
 
@@ -18,9 +19,9 @@
 namespace {
 
 using korvalin::test::FreshDatabase;
-using korvalin::test::ReadBytes;
+using korvalin::test::ReadFileBytes;
 using korvalin::test::TempFolder;
-using korvalin::test::WriteBytes;
+using korvalin::test::WriteFileBytes;
 
 const char kKey[] = "qwertz";
 
@@ -166,7 +167,7 @@ TEST(CreateDatabaseTest, ExistingFileIsRefusedAndLeftAlone)
 {
     TempFolder folder;
     std::string path = folder / "Korvalin.mdb";
-    WriteBytes(path, "Daten des Anwenders");
+    WriteFileBytes(path, "Daten des Anwenders");
     try {
         korvalin::CreateFreshDatabase(path.c_str(), "");
         ADD_FAILURE() << "no exception";
@@ -175,7 +176,7 @@ TEST(CreateDatabaseTest, ExistingFileIsRefusedAndLeftAlone)
         EXPECT_EQ(e->m_pErrorInfo->m_lErrorCode, AFX_DAO_ERROR_DATABASE_EXISTS);
         e->Delete();
     }
-    EXPECT_EQ(ReadBytes(path), "Daten des Anwenders");
+    EXPECT_EQ(ReadFileBytes(path), "Daten des Anwenders");
 }
 
 TEST(CreateDatabaseTest, KeyedFileOpensOnlyWithItsKey)
@@ -199,12 +200,12 @@ TEST(CreateDatabaseTest, KeyedFileOpensOnlyWithItsKey)
 // The sqlcipher command-line client run on a script; its whole output.
 std::string RunClient(const TempFolder& folder, const std::string& database, const std::string& script)
 {
-    WriteBytes(folder / "script.sql", script);
+    WriteFileBytes(folder / "script.sql", script);
     std::string command =
         "sqlcipher '" + database + "' < '" + (folder / "script.sql") + "' > '" + (folder / "out.txt") + "' 2>&1";
     int status = std::system(command.c_str());
     (void)status;
-    return ReadBytes(folder / "out.txt");
+    return ReadFileBytes(folder / "out.txt");
 }
 
 bool HasClient() { return std::system("command -v sqlcipher > /dev/null 2>&1") == 0; }

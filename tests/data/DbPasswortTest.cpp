@@ -1,17 +1,18 @@
 #include "data/DbPasswort.h"
 #include "tests/data/TempFolder.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using korvalin::test::TempFolder;
-using korvalin::test::WriteBytes;
+using korvalin::test::WriteFileBytes;
 
 TEST(DbPasswortTest, PasswordLineGivesTheTrimmedValue)
 {
     TempFolder folder;
-    WriteBytes(folder / "cfg.dat", "db-pfad: /daten\r\ndb-passwort:  abcdef \r\n");
+    WriteFileBytes(folder / "cfg.dat", "db-pfad: /daten\r\ndb-passwort:  abcdef \r\n");
     EXPECT_EQ(ReadDbPasswort(folder.Path().c_str()), "abcdef");
 }
 
@@ -19,7 +20,7 @@ TEST(DbPasswortTest, WithoutLineOrFileThereIsNoPassword)
 {
     TempFolder folder;
     EXPECT_EQ(ReadDbPasswort(folder.Path().c_str()), "");
-    WriteBytes(folder / "cfg.dat", "db-pfad: /daten\r\n");
+    WriteFileBytes(folder / "cfg.dat", "db-pfad: /daten\r\n");
     EXPECT_EQ(ReadDbPasswort(folder.Path().c_str()), "");
 }
 

@@ -1,11 +1,9 @@
 // A fresh folder under the system's temporary folder for one test, removed
 // with everything in it afterwards; its path ends with '/', like the program
-// folder. Small helpers read and write raw bytes.
+// folder.
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <stdlib.h>
@@ -42,17 +40,5 @@ public:
 private:
     std::string m_path;
 };
-
-inline void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 } // namespace korvalin::test
