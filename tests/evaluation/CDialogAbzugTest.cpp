@@ -4,7 +4,9 @@
 // the print preview; what each page stores is read back from the file.
 #include "evaluation/AbzugWizard.h"
 #include "evaluation/CDialogAbzug.h"
+#include "evaluation/CDialogAbzug2.h"
 #include "evaluation/CDialogAbzug3.h"
+#include "evaluation/CDialogAbzug4.h"
 #include "tests/evaluation/WizardFixture.h"
 #include "tests/support/MessageBoxQueue.h"
 
@@ -68,8 +70,92 @@ protected:
         return page.DoModal();
     }
 
+    template <typename Page>
+    INT_PTR RunPage(Page& page)
+    {
+        page.m_pAuswertung = &m_auswertung;
+        return page.DoModal();
+    }
+
     Vorschau m_vorschau;
 };
+
+TEST_F(CDialogAbzugTest, SecondPageOffersNoBinderUnderLsaAndTakesTheBaulosArea)
+{
+    StoreRecord(0, 1000.0f, 1500.0f);
+    m_work.Binderschicht_ID = 1;
+    m_work.SpAuswertung = SP_AUSWERTUNG_LSA;
+    m_work.Baulos.BaulosTyp = 3;
+    m_work.Baulos.BaulosM2 = 850.0f;
+    DialogDriver::Expect(IDD_ABZUG2, [](DialogScript& ui) {
+        EXPECT_FALSE(IsEnabled(ui, IDC_A2_MITTEL_BS));
+        EXPECT_EQ(ui.Dialog()->IsDlgButtonChecked(IDC_A2_MITTEL_BS), UINT(BST_UNCHECKED));
+        EXPECT_TRUE(IsEnabled(ui, IDC_A2_MITTEL_DECKE));
+        EXPECT_EQ(ui.Text(IDC_A2_GESAMTFLAECHE), "850.00");
+        EXPECT_FALSE(IsEnabled(ui, IDC_A2_GESAMTFLAECHE));
+        ui.Click(IDCANCEL);
+    });
+    CDialogAbzug2 page(&m_work, FALSE);
+    EXPECT_EQ(RunPage(page), IDCANCEL);
+}
+
+TEST_F(CDialogAbzugTest, ThinSurfaceCourseWithoutAnyChoicePassesTheThirdPage)
+{
+    StoreRecord(0, 1000.0f, 1500.0f);
+    m_work.Deckschicht_ID = 34;
+    DialogDriver::Expect(IDD_ABZUG4, [](DialogScript& ui) { ui.Click(IDCANCEL); });
+    CDialogAbzug3 page(&m_work, FALSE);
+    EXPECT_EQ(RunPage(page), IDOK);
+    // Nothing of the page was stored: the record keeps its choice.
+    EXPECT_TRUE(Stored().Einzel[ABR_DS]);
+}
+
+TEST_F(CDialogAbzugTest, Under2026RulesTheLastColumnIsTheWholeBuildUpAndDeckeIsNotOffered)
+{
+    StoreRecord(0, 1000.0f, 1500.0f);
+    m_work.Binderschicht_ID = 1;
+    m_work.m_ZTVA.OptZTVA_2026 = 1;
+    DialogDriver::Expect(IDD_ABZUG3, [](DialogScript& ui) {
+        EXPECT_EQ(ui.Text(IDC_A3_KOPF_DECKE), "");
+        EXPECT_EQ(ui.Text(IDC_A3_KOPF_GESAMT), "DS+BS+TS");
+        EXPECT_EQ(ui.Text(IDC_A3_EINZEL_GESAMT), "DS+BS+TS");
+        EXPECT_FALSE(IsEnabled(ui, IDC_A3_EINZEL_DECKE));
+        ui.Click(IDCANCEL);
+    });
+    CDialogAbzug3 page3(&m_work, FALSE);
+    EXPECT_EQ(RunPage(page3), IDCANCEL);
+    DialogDriver::Expect(IDD_ABZUG4, [](DialogScript& ui) {
+        EXPECT_EQ(ui.Text(IDC_A4_KOPF_DECKE_EP), "");
+        EXPECT_EQ(ui.Text(IDC_A4_KOPF_DECKE_ERG), "");
+        EXPECT_EQ(ui.Text(IDC_A4_KOPF_GESAMT_EP), "DS+BS+TS");
+        EXPECT_EQ(ui.Text(IDC_A4_KOPF_GESAMT_ERG), "DS+BS+TS");
+        ui.Click(IDCANCEL);
+    });
+    CDialogAbzug4 page4(&m_work);
+    EXPECT_EQ(RunPage(page4), IDCANCEL);
+}
+
+TEST_F(CDialogAbzugTest, ResultPageUnderLsaSumsTheLayerPricesAndStoresThatChoice)
+{
+    CAbzugsberechnung record;
+    record.Bauleistung_ID = m_work.Bauleistung_ID;
+    record.EP_berechnen = 1;
+    ASSERT_TRUE(m_db.AddAbzugsberechnung(record));
+    m_work.SpAuswertung = SP_AUSWERTUNG_LSA;
+    DialogDriver::Expect(IDD_ABZUG4, [](DialogScript& ui) {
+        EXPECT_FALSE(IsEnabled(ui, IDC_A4_EP_AEP_MODUS));
+        EXPECT_FALSE(IsEnabled(ui, IDC_A4_EP_SUMME_MODUS));
+        EXPECT_EQ(ui.Dialog()->GetCheckedRadioButton(IDC_A4_EP_AEP_MODUS, IDC_A4_EP_SUMME_MODUS), IDC_A4_EP_SUMME_MODUS);
+        // No price, no area: empty results and the currency "none".
+        EXPECT_EQ(ui.Text(IDC_A4_WAEHRUNG_EP), "[]");
+        EXPECT_EQ(ui.Text(IDC_A4_SUMME), "");
+        ui.Click(IDOK);
+    });
+    CDialogAbzug4 page(&m_work);
+    EXPECT_EQ(RunPage(page), IDOK);
+    EXPECT_FALSE(Stored().EP_berechnen);
+    EXPECT_FALSE(m_db.m_bAbzugVorschau);
+}
 
 TEST_F(CDialogAbzugTest, FirstPageTakesThePriceOfThePresentLayerAndTheChosenCurrency)
 {
@@ -78,9 +164,14 @@ TEST_F(CDialogAbzugTest, FirstPageTakesThePriceOfThePresentLayerAndTheChosenCurr
         EXPECT_EQ(ui.Text(IDC_A1_EINHEIT), "Einheitspreis [EUR/m²]");
         EXPECT_EQ(ui.Text(IDC_A1_NAME_DS), "AC 11 D S");
         EXPECT_EQ(ui.Text(IDC_A1_NAME_BS), "");
-        for (int id : {IDC_A1_PREIS_TS1, IDC_A1_PREIS_TS2, IDC_A1_PREIS_BS})
+        // Read-only and disabled controls leave the tab order.
+        for (int id : {IDC_A1_PREIS_TS1, IDC_A1_PREIS_TS2, IDC_A1_PREIS_BS}) {
             EXPECT_TRUE(IsReadOnly(ui, id)) << id;
+            EXPECT_FALSE(ui.Dialog()->GetDlgItem(id)->GetStyle() & WS_TABSTOP) << id;
+        }
         EXPECT_FALSE(IsReadOnly(ui, IDC_A1_PREIS_DS));
+        EXPECT_TRUE(ui.Dialog()->GetDlgItem(IDC_A1_PREIS_DS)->GetStyle() & WS_TABSTOP);
+        EXPECT_FALSE(ui.Dialog()->GetDlgItem(IDOK)->GetStyle() & WS_TABSTOP);
         EXPECT_FALSE(IsEnabled(ui, IDOK));
         EXPECT_FALSE(IsEnabled(ui, IDC_ZURUECK));
 
