@@ -44,9 +44,16 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs)
 {
-    // The toolbar (128) and the status bar join here once the platform
-    // layer has its control bars.
-    return CPersistentFrame::OnCreate(cs);
+    if (CPersistentFrame::OnCreate(cs) == -1)
+        return -1;
+    static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM};
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP) ||
+        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME) || !m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM) ||
+        !m_wndStatusBar.SetIndicators(indicators, 3))
+        return -1;
+    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    return 0;
 }
 
 CKorvalinDoc* CMainFrame::Document() { return dynamic_cast<CKorvalinDoc*>(GetActiveDocument()); }

@@ -6,6 +6,7 @@
 
 #include "app/CPersistentFrame.h"
 
+#include "platform/ui/CControlBar.h"
 #include "platform/ui/CMenu.h"
 
 class CKorvalinDoc;
@@ -41,6 +42,8 @@ private:
     bool CreateModeViews();
     CView* ViewOfMode(int mode) const;
 
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
     CView* m_pViewAuswahl = nullptr;
     CView* m_pViewAufmass = nullptr;
     CView* m_pViewAuswertung = nullptr;

@@ -1,6 +1,14 @@
 #include "app/SingleInstanceGuard.h"
 
-SingleInstanceGuard::~SingleInstanceGuard() = default;
+#include "platform/core/MessageBox.h"
+#include "platform/ui/SingleInstance.h"
+#include "platform/ui/WinApi.h"
+
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    if (m_hMutex)
+        CloseHandle(m_hMutex);
+}
 
 BOOL SingleInstanceGuard::Create(UINT stringId)
 {
@@ -13,5 +21,29 @@ BOOL SingleInstanceGuard::Create(UINT stringId)
         title.Empty();
     }
     m_strClassName = title + " Class";
+
+    HANDLE mutex = CreateMutexA(nullptr, FALSE, m_strClassName);
+    if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(mutex);
+        if (HWND running = FindWindowA(m_strClassName, nullptr)) {
+            ShowWindow(running, SW_RESTORE);
+            BringWindowToTop(running);
+            SetForegroundWindow(running);
+        }
+        return FALSE;
+    }
+    m_hMutex = mutex;
+
+    WNDCLASS wndClass{};
+    wndClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    wndClass.hIcon = reinterpret_cast<HICON>(UINT_PTR(128));
+    wndClass.hbrBackground = reinterpret_cast<HBRUSH>(UINT_PTR(COLOR_WINDOW + 1));
+    wndClass.lpszClassName = m_strClassName;
+    // The class stays registered for the process; a later guard of the same
+    // process (a test's next application object) takes it as it is.
+    if (!AfxIsClassRegistered(m_strClassName) && !AfxRegisterClass(&wndClass)) {
+        AfxMessageBox("Failed to register window class!", MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
     return TRUE;
 }

@@ -1,25 +1,28 @@
-// The guard that keeps a second instance of the program from running. Its
-// name is the first line of a string resource followed by " Class"; the main
-// frame is created with that window-class name, so that a second start can
-// find the running instance's main window.
+// The guard that keeps a second instance of the program from running: a
+// named mutex and a window class, both named after the first line of a
+// string resource followed by " Class". The main frame is created with that
+// window class, so that a second start finds the running instance's main
+// window, restores and raises it, and ends.
 #pragma once
 
 #include "platform/core/CString.h"
-#include "platform/core/Types.h"
+#include "platform/core/FileSystem.h"
 
 class SingleInstanceGuard {
 public:
     SingleInstanceGuard() = default;
+    // Releases a held mutex.
     ~SingleInstanceGuard();
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
-    // TRUE when this is the only running instance. The per-user lock and the
-    // raise of a running instance belong to the platform layer's guard; until
-    // it exists every start counts as the only one.
+    // TRUE when this is the only running instance and its window class is
+    // registered; FALSE when another instance runs (its main window has been
+    // raised) or the class cannot be registered (after a message).
     BOOL Create(UINT stringId);
     const CString& GetClassName() const { return m_strClassName; }
 
 private:
+    HANDLE m_hMutex = nullptr;
     CString m_strClassName;
 };
