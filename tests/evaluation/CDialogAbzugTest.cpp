@@ -529,4 +529,30 @@ TEST_F(CDialogAbzugScrollTest, TheGridScrollsOverTheDeductionListAndCommitsTheFo
     EXPECT_FLOAT_EQ(StoredArea(8.0f), 10.0f);
 }
 
+TEST_F(CDialogAbzugScrollTest, AnEmptyFlaggedCellBlocksWeiterAndScrollsItsRowIntoView)
+{
+    StoreRecord(0, 1000.0f, 1500.0f);
+    // Points 1 to 6 have a stored area, 7 and 8 none.
+    for (int lfdNr = 1; lfdNr <= 6; ++lfdNr) {
+        CMesspunkt point;
+        point.Bauleistung_ID = m_work.Bauleistung_ID;
+        point.LfdNr = float(lfdNr);
+        ASSERT_TRUE(m_db.GetMesspunkt(point));
+        point.Flaeche[ABR_DS] = 10.0f;
+        ASSERT_TRUE(m_db.UpdateMesspunkt(point));
+    }
+    ExpectMessageBox("Alle aktivierten Eingabefelder für die Teilflächen\nder Einzelwerte müssen gefüllt sein!\n",
+                     IDOK);
+    DialogDriver::Expect(IDD_ABZUG3, [](DialogScript& ui) {
+        EXPECT_EQ(ui.Text(IDC_A3_DS_1), "10.00");
+        ui.Click(IDOK);
+        ASSERT_TRUE(ui.IsOpen());
+        EXPECT_EQ(ui.Text(IDC_A3_LFDNR1), "4");
+        EXPECT_EQ(ui.Text(IDC_A3_DS_4), "");
+        EXPECT_EQ(ui.Dialog()->GetDlgItem(IDC_A3_SCROLL)->SendMessage(SBM_GETPOS), 3);
+        ui.Click(IDCANCEL);
+    });
+    EXPECT_EQ(RunPage3(), IDCANCEL);
+}
+
 } // namespace
