@@ -168,6 +168,46 @@ TEST_F(Deduction2026Test, LabelsReadDsBsTsAndDeckeIsLeftOut)
     EXPECT_EQ(m_dc->FindTexts(" 2)").size(), 1u);
 }
 
+TEST_F(Deduction2026Test, BracketNoteStandsExactlyOnPagesWithBracketedAmounts)
+{
+    m_daten.punkte.clear();
+    for (int i = 0; i < 45; ++i) {
+        m_daten.AddPunkt(float(i + 1), 12.0f + 0.02f * float(i), 4.2f, 8.2f, i % 2 ? 9.0f : 11.0f);
+        Messpunkt_Data stored;
+        stored.Clear();
+        stored.LfdNr = float(i + 1);
+        stored.Flaeche_TS = 10.0f;
+        stored.Flaeche_Gesamt = 10.0f;
+        m_daten.gespeichert[float(i + 1)] = stored;
+    }
+    CAuswertung& a = EvaluateDaten();
+    a.Spalten[SPALTE_TS1].Abrechnungsdicke = "14.00";
+    a.Spalten[SPALTE_BS].Abrechnungsdicke = "8.00";
+    a.Spalten[SPALTE_DS].Abrechnungsdicke = "4.00";
+    a.Spalten[SPALTE_GESAMT].Abrechnungsdicke = "26.00";
+    CAbzugsberechnung& abzug = a.Abzugsberechnung;
+    abzug.AEP_TS = 20.0f;
+    abzug.AEP_BS = 15.0f;
+    abzug.AEP_DS = 18.0f;
+    abzug.Einzel[ABR_TS] = TRUE;
+    abzug.Einzel[ABR_GESAMT] = TRUE;
+    const int pages = CDruck::GetAbzugPageCount(a, 49);
+    ASSERT_GE(pages, 3);
+    const char* note =
+        "Spalte Abzug = In Klammern gesetzte Werte ergeben keinen Abzug aufgrund der angewendeten Vorschrift.";
+    int pagesWithBrackets = 0;
+    for (int page = 2; page <= pages; ++page) {
+        Print(a, page, pages);
+        bool bracketed = false;
+        for (const DCTextRecord& r : m_dc->Texts())
+            bracketed |= r.text.Left(1) == "(";
+        pagesWithBrackets += bracketed;
+        EXPECT_EQ(m_dc->FindText(note) != nullptr, bracketed) << page;
+    }
+    EXPECT_GT(pagesWithBrackets, 0);
+    EXPECT_LT(pagesWithBrackets, pages - 1);
+}
+
 struct LayoutCase {
     const char* name;
     std::vector<std::pair<bool, int>> tables; // compensation?, rows

@@ -6,6 +6,9 @@
 
 #include "evaluation/CAuswertung.h"
 
+#include "data/CGegenpol.h"
+#include "data/CMessmethode.h"
+
 #include "tests/print/ReportFixture.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +221,31 @@ TEST_F(EvaluationPageTest, ScreenPageDrawsAllRowsAndTheClosingBlockBelowThem)
     EXPECT_EQ(dc->FindText("Summe")->position.y, d.Y[38] - d6);
     EXPECT_EQ(dc->FindText("Summe")->height, -27);
     EXPECT_EQ(dc->FindText("Blatt-Nr.: 1 von 1"), nullptr);
+}
+
+TEST_F(EvaluationPageTest, CounterPoleNameHasALineOfItsOwnBelowTheMethod)
+{
+    CGegenpol gegenpol;
+    gegenpol.Gegenpol_ID = 4;
+    gegenpol.Gegenpol = "Alu-Folie";
+    ASSERT_TRUE(m_db.AddGegenpol(gegenpol));
+    CMessmethode methode;
+    methode.Messmethode_ID = 2;
+    methode.Messmethode = "Magnetpuls";
+    ASSERT_TRUE(m_db.AddMessmethode(methode));
+    m_work.Gegenpol_ID = 4;
+    m_work.Messmethode_ID = 2;
+    ASSERT_TRUE(m_db.UpdateBauleistung(m_work));
+    CAuswertung& a = Evaluate(3);
+    PrintPage(a, 1, 1);
+    const DCTextRecord* method = m_dc->FindText("Magnetpuls");
+    const DCTextRecord* pole = m_dc->FindText("Alu-Folie");
+    ASSERT_NE(method, nullptr);
+    ASSERT_NE(pole, nullptr);
+    // X[1] of the eleven-column grid of the head: 50 + 1840 / 11.
+    EXPECT_EQ(method->position, CPoint(217, m_druck->m_nTop - 14 * m_druck->m_nLineHeight - 2));
+    EXPECT_EQ(pole->position.x, method->position.x);
+    EXPECT_EQ(pole->position.y, method->position.y - m_druck->m_nLineHeight);
 }
 
 class EvaluationPage2026Test : public EvaluationPageTest {
