@@ -1,5 +1,6 @@
 #include "platform/ui/DialogBuilder.h"
 
+#include "platform/ui/CDateTimeCtrl.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/NativeButton.h"
 #include "platform/ui/NativeComboBox.h"
@@ -51,6 +52,7 @@ std::unique_ptr<NativeWindow> MakeControl(const ControlTemplate& t, QWidget* par
     case ControlClass::ListBox: return std::make_unique<NativeListBox>(t.style, t.exStyle, t.id, parent);
     case ControlClass::ScrollBar: return std::make_unique<NativeScrollBar>(t.style, t.exStyle, t.id, parent);
     case ControlClass::ListView: return std::make_unique<NativeListView>(t.style, t.exStyle, t.id, parent);
+    case ControlClass::DateTimePicker: return std::make_unique<NativeDateTime>(t.style, t.exStyle, t.id, parent);
     default: break;
     }
     auto factory = Factories().find(Lower(t.className));

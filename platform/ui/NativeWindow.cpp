@@ -2,6 +2,7 @@
 
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/CDateTimeCtrl.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CListCtrl.h"
@@ -46,6 +47,7 @@ std::unique_ptr<CWnd> MakeWrapper(ControlClass cls)
     case ControlClass::ListBox: return std::make_unique<CListBox>();
     case ControlClass::ScrollBar: return std::make_unique<CScrollBar>();
     case ControlClass::ListView: return std::make_unique<CListCtrl>();
+    case ControlClass::DateTimePicker: return std::make_unique<CDateTimeCtrl>();
     default: return std::make_unique<CWnd>();
     }
 }
