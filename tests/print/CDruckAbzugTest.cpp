@@ -101,6 +101,28 @@ TEST_F(DeductionTest, PriceTableRowsAndTheSumMarkers)
     EXPECT_EQ(aep->align, TA_RIGHT);
 }
 
+TEST_F(DeductionTest, DeckeRowShowsItsPriceOnlyWhenTheDeckeIsDeducted)
+{
+    CAuswertung& a = Evaluate(10);
+    a.Spalten[SPALTE_BS].Abrechnungsdicke = "8.00";
+    a.Spalten[SPALTE_DS].Abrechnungsdicke = "4.00";
+    a.Abzugsberechnung.AEP_DS = 20.0f;
+    a.Abzugsberechnung.AEP_BS = 15.0f;
+    const int x = 384 + 7 * 184 + 46;
+    const int deckeRow = -831 - 8 * 35;
+    Print(a, 1, 1);
+    EXPECT_EQ(TextAt(x, deckeRow), nullptr);
+    for (int flag = 0; flag < 2; ++flag) {
+        a.Abzugsberechnung.Einzel[ABR_DECKE] = flag == 0;
+        a.Abzugsberechnung.Mittel[ABR_DECKE] = flag == 1;
+        Print(a, 1, 1);
+        const DCTextRecord* ep = TextAt(x, deckeRow);
+        ASSERT_NE(ep, nullptr) << flag;
+        EXPECT_EQ(ep->text, "35,00"); // 8/8 x 15 + 4/4 x 20, the sum of the layer prices
+        EXPECT_EQ(TextAt(384 + 184 + 46, deckeRow), nullptr); // no thickness without EP_berechnen
+    }
+}
+
 TEST_F(DeductionTest, SingleValuesAgainstMeanValuesTakeTheStrictlyGreater)
 {
     CAuswertung& a = EvaluateThin(10, 3);
