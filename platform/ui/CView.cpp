@@ -7,55 +7,16 @@
 #include "platform/ui/CPreviewView.h"
 #include "platform/ui/CPrintInfo.h"
 #include "platform/ui/NativeWindow.h"
+#include "platform/ui/ViewWindow.h"
 #include "platform/ui/PrintDialogs.h"
 
 #include <QPainter>
 #include <QPrinter>
-#include <QResizeEvent>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 const CRect rectDefault(0, 0, 0, 0);
 
-namespace {
-
-class ViewWidget : public QWidget {
-public:
-    ViewWidget(NativeWindow* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        auto* view = dynamic_cast<CView*>(m_owner->Attached());
-        if (!view)
-            return;
-        QPainter painter(this);
-        CDC dc(&painter);
-        view->Paint(dc);
-    }
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QWidget::resizeEvent(e);
-        SendMessageA(m_owner->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(unsigned(width()), unsigned(height())));
-    }
-
-private:
-    NativeWindow* m_owner;
-};
-
-class NativeView : public NativeWindow {
-public:
-    NativeView(DWORD style, int id, QWidget* parent) : NativeWindow(ControlClass::Custom, style, 0, id)
-    {
-        auto* widget = new ViewWidget(this, parent);
-        widget->setFocusPolicy(Qt::StrongFocus);
-        widget->setAutoFillBackground(true);
-        SetWidget(widget);
-    }
-    bool TakesFocus() const override { return true; }
-};
-
-} // namespace
 
 CView::~CView()
 {
@@ -69,8 +30,7 @@ BOOL CView::Create(LPCTSTR, LPCTSTR windowName, DWORD style, const RECT& rect, C
     NativeWindow* parentWindow = parent ? parent->Native() : nullptr;
     if (!parentWindow || m_hWnd)
         return FALSE;
-    auto native = std::make_unique<NativeView>(style | WS_CHILD, int(nID), parentWindow->ClientWidget());
-    NativeWindow* window = parentWindow->AddChild(std::move(native));
+    NativeWindow* window = parentWindow->AddChild(CreateViewWindow(style | WS_CHILD, int(nID), parentWindow->ClientWidget()));
     window->Attach(this);
     window->SetText(CString(windowName));
     if (rect.right > rect.left && rect.bottom > rect.top)
@@ -85,6 +45,11 @@ BOOL CView::Create(LPCTSTR, LPCTSTR windowName, DWORD style, const RECT& rect, C
     }
     window->Widget()->setVisible((style & WS_VISIBLE) != 0);
     return TRUE;
+}
+
+std::unique_ptr<NativeWindow> CView::CreateViewWindow(DWORD style, int id, QWidget* parent)
+{
+    return std::make_unique<NativeView>(style, id, parent, false);
 }
 
 CFrameWnd* CView::GetParentFrame() const

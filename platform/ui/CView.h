@@ -6,10 +6,14 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/FrameTypes.h"
 
+#include <memory>
+
 class CDC;
 class CDocument;
 class CFrameWnd;
 class CPrintInfo;
+class NativeWindow;
+class QWidget;
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -57,6 +61,10 @@ public:
     void Paint(CDC& dc);
 
     CDocument* m_pDocument = nullptr;
+
+protected:
+    // The window behind the view; scroll views make a scrolling one.
+    virtual std::unique_ptr<NativeWindow> CreateViewWindow(DWORD style, int id, QWidget* parent);
 };
 
 // The rectangle MFC's rectDefault stands for: the frame's layout decides.
