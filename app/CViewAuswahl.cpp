@@ -40,9 +40,6 @@ BEGIN_MESSAGE_MAP(CViewAuswahl, CFormView)
     ON_BN_CLICKED(IDC_AB_LOESCHEN, &CViewAuswahl::OnABLoeschen)
     ON_BN_CLICKED(IDC_AUSWERTUNG, &CViewAuswahl::OnAuswertung)
     ON_BN_CLICKED(IDC_ALLE_AUSDRUCKEN, &CViewAuswahl::OnAlleAusdrucken)
-    ON_COMMAND(ID_VIEW_AUSWERTUNG, &CViewAuswahl::OnAuswertung)
-    ON_UPDATE_COMMAND_UI(ID_VIEW_AUSWERTUNG, &CViewAuswahl::OnUpdateViewAuswertung)
-    ON_UPDATE_COMMAND_UI(ID_NIVELLEMENT, &CViewAuswahl::OnUpdateNivellement)
     ON_COMMAND(ID_LAYOUT_RESET, &CViewAuswahl::OnLayoutReset)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
@@ -69,8 +66,12 @@ constexpr NivSchema kNivSchemas[] = {
 };
 
 // Buttons whose targets (editors, sheet and evaluation views, printing) are
-// not part of the program yet; they stay disabled until they are.
-constexpr int kNotYetAvailable[] = {IDC_BM_NEU, IDC_BM_BEARBEITEN, IDC_BL_NEU,     IDC_BL_BEARBEITEN,
+// not part of the program yet; they stay disabled until they are. In the
+// same way the message map leaves out command 32814 (OnAuswertung,
+// OnUpdateViewAuswertung) and 32821 (OnUpdateNivellement with the levelling
+// import) until the evaluation view and the import exist, so the framework
+// greys them.
+constexpr int kNotYetAvailable[] = {IDC_BM_NEU, IDC_BM_BEARBEITEN, IDC_BL_NEU, IDC_BL_BEARBEITEN,
                                     IDC_AB_NEU, IDC_AB_BEARBEITEN, IDC_AUSWERTUNG, IDC_ALLE_AUSDRUCKEN};
 
 CString StationText(float value, const Bauleistung_Data& work)

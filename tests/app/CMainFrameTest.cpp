@@ -8,7 +8,13 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/MessageBoxQueue.h"
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
 #include <filesystem>
+#include <map>
 
 namespace korvalin::test {
 namespace {
@@ -179,6 +185,37 @@ TEST_F(CMainFrameTest, SwitchingToTheShownModeChangesOnlyTheTitleAndHauptmenueIs
     ui.m_nID = ID_HAUPTMENUE;
     ui.DoUpdate(Frame());
     EXPECT_FALSE(ui.m_bEnabled);
+}
+
+TEST_F(CMainFrameTest, SelectionMenuEnablesWhatHasAHandlerAndGreysTheRest)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    std::map<UINT, bool> enabled;
+    std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+        Frame()->UpdateMenuItems(menu);
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                collect(action->menu());
+            else if (action->data().isValid())
+                enabled[action->data().value<uint>()] = action->isEnabled();
+        }
+    };
+    auto* main = static_cast<QMainWindow*>(Frame()->GetQWidget());
+    for (QAction* popup : main->menuBar()->actions()) {
+        if (popup->menu())
+            collect(popup->menu());
+    }
+    const std::pair<UINT, bool> expected[] = {
+        {ID_DATEI_SPEICHERN, true}, {ID_APP_EXIT, true},         {ID_APP_ABOUT, true},
+        {ID_FILE_PRINT_SETUP, true}, {ID_LAYOUT_RESET, true},    {ID_VIEW_NEIGUNG, false},
+        {ID_VIEW_AUSWERTUNG, false}, {ID_NIVELLEMENT, false},    {ID_BM_EXPORT, false},
+        {ID_DB_AUFTRAGGEBER, false}, {ID_STANDARDWERTE, false},
+    };
+    for (const auto& [id, on] : expected) {
+        ASSERT_TRUE(enabled.count(id)) << id;
+        EXPECT_EQ(enabled[id], on) << id;
+    }
 }
 
 } // namespace
