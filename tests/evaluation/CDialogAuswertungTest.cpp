@@ -5,7 +5,10 @@
 
 #include "data/COrt.h"
 
+#include "platform/ui/CDateTimeCtrl.h"
 #include "res/resource.h"
+
+#include <QDateTimeEdit>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +49,9 @@ TEST_F(CDialogAuswertungTest, ThePickedDateKeepsTheTimeOfDayAndTheTypedPlaceStay
 {
     DialogDriver::Expect(IDD_AUSWERTUNG_ORT, [](DialogScript& ui) {
         EXPECT_EQ(ui.Text(IDC_AO_ORT), "Halle");
-        AfxUserSetPickerDate(ui.Dialog()->GetDlgItem(IDC_AO_DATUM), 2026, 5, 2);
+        auto* picker = dynamic_cast<NativeDateTime*>(ui.Dialog()->GetDlgItem(IDC_AO_DATUM)->Native());
+        ASSERT_NE(picker, nullptr);
+        picker->Edit()->setDate(QDate(2026, 5, 2));
         ui.Key(VK_RETURN);
     });
     CDialogAuswertung dialog;
