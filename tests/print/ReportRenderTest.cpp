@@ -24,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace korvalin::test {
 namespace {
@@ -54,8 +57,49 @@ bool HasInk(const QImage& image)
     return false;
 }
 
+// Texts of the page whose cells overlap by more than a hair (0.2 mm across,
+// 0.4 mm down), as "a / b" pairs; empty texts are left out.
+std::vector<std::string> OverlappingTexts(const CRecordingDC& dc, int mode)
+{
+    struct Cell {
+        int left, right, top, bottom;
+        std::string text;
+    };
+    const int c = mode == MM_HIMETRIC ? 10 : 1;
+    std::vector<Cell> cells;
+    for (const DCTextRecord& t : dc.Texts()) {
+        if (t.text.IsEmpty())
+            continue;
+        int left = t.position.x;
+        if ((t.align & TA_CENTER) == TA_CENTER)
+            left -= t.extent.cx / 2;
+        else if (t.align & TA_RIGHT)
+            left -= t.extent.cx;
+        cells.push_back({left, left + t.extent.cx, t.position.y, t.position.y - t.extent.cy, t.text.Str()});
+    }
+    std::vector<std::string> pairs;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        for (size_t j = i + 1; j < cells.size(); ++j) {
+            const Cell& a = cells[i];
+            const Cell& b = cells[j];
+            const int across = std::min(a.right, b.right) - std::max(a.left, b.left);
+            const int down = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
+            if (across > 2 * c && down > 4 * c)
+                pairs.push_back(a.text + " / " + b.text);
+        }
+    }
+    return pairs;
+}
+
 void RenderPng(const QString& name, int mode, const PageFunction& page, int n)
 {
+    {
+        CRecordingDC recorder;
+        recorder.m_bPrinting = TRUE;
+        recorder.SetMapMode(mode);
+        page(recorder, Printable(mode), n);
+        EXPECT_EQ(OverlappingTexts(recorder, mode), std::vector<std::string>()) << name.toStdString();
+    }
     QImage image(1240, 1754, QImage::Format_RGB32);
     image.setDotsPerMeterX(int(kPngDpi / 0.0254 + 0.5));
     image.setDotsPerMeterY(int(kPngDpi / 0.0254 + 0.5));
