@@ -40,6 +40,8 @@ CScrollBar* afx::ScrollBarFromHandle(LPARAM l)
     return static_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(l)));
 }
 
+CWnd* afx::WindowFromHandle(HWND h) { return CWnd::FromHandle(h); }
+
 CWnd::~CWnd()
 {
     if (NativeWindow* native = Native()) {
@@ -512,5 +514,7 @@ void CWnd::OnSize(UINT, int, int) { Default(); }
 void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
 
 void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return nullptr; }
 
 void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }

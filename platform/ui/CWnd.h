@@ -115,6 +115,8 @@ public:
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnVScroll(UINT code, UINT pos, CScrollBar* scrollBar);
     void OnHScroll(UINT code, UINT pos, CScrollBar* scrollBar);
+    // NULL: the control's own colours. A brush (a CBrush's handle) paints its background.
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
     // The layer's window behind m_hWnd; nullptr when there is none.
     NativeWindow* Native() const;

@@ -14,6 +14,7 @@
 
 class CCmdTarget;
 class CCmdUI;
+class CDC;
 class CScrollBar;
 class CWnd;
 struct CREATESTRUCT;
@@ -109,6 +110,14 @@ LRESULT KeyDown(CCmdTarget* t, WPARAM w, LPARAM l, void*)
 
 // OnVScroll/OnHScroll(code, pos, scroll bar); defined with CWnd.
 CScrollBar* ScrollBarFromHandle(LPARAM l);
+CWnd* WindowFromHandle(HWND h);
+
+template <auto Fn>
+LRESULT CtlColor(CCmdTarget* t, WPARAM w, LPARAM l, void*)
+{
+    auto* info = reinterpret_cast<AFX_CTLCOLOR*>(l);
+    return LRESULT((Receiver<Fn>(t)->*Fn)(reinterpret_cast<CDC*>(w), WindowFromHandle(info->hWnd), info->nCtlType));
+}
 
 template <auto Fn>
 LRESULT Scroll(CCmdTarget* t, WPARAM w, LPARAM l, void*)
@@ -164,6 +173,7 @@ protected:                                                                      
 #define ON_NOTIFY_REFLECT(code, fn) {WM_REFLECT_BASE + WM_NOTIFY, UINT(code), 0, 0, &afx::Notify<fn>},
 #define ON_MESSAGE(message, fn) {UINT(message), 0, 0, 0, &afx::Message<fn>},
 #define ON_WM_CREATE() {WM_CREATE, 0, 0, 0, &afx::Create<&ThisClass::OnCreate>},
+#define ON_WM_CTLCOLOR() {WM_CTLCOLOR, 0, 0, 0, &afx::CtlColor<&ThisClass::OnCtlColor>},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, &afx::Void<&ThisClass::OnDestroy>},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, &afx::Void<&ThisClass::OnClose>},
 #define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &afx::Size<&ThisClass::OnSize>},

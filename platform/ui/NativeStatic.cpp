@@ -1,7 +1,54 @@
 #include "platform/ui/NativeStatic.h"
 
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CGdiObject.h"
+#include "platform/ui/CWnd.h"
+
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// A caption whose parent may colour it (ON_WM_CTLCOLOR): background from
+// the brush the handler returns, text from the colour it set on the DC.
+class StaticLabel : public QLabel {
+public:
+    StaticLabel(NativeWindow* owner, QWidget* parent) : QLabel(parent), m_owner(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        NativeWindow* parent = m_owner->Parent();
+        CWnd* wnd = parent ? parent->Attached() : nullptr;
+        if (wnd && AfxFindMessageEntry(wnd->GetMessageMap(), WM_CTLCOLOR, 0, 0)) {
+            QPainter painter(this);
+            CDC dc(&painter);
+            COLORREF before = dc.GetTextColor();
+            AFX_CTLCOLOR info{m_owner->Handle(), CTLCOLOR_STATIC};
+            auto brush = reinterpret_cast<HBRUSH>(SendMessageA(parent->Handle(), WM_CTLCOLOR, WPARAM(&dc), LPARAM(&info)));
+            if (auto* object = dynamic_cast<CBrush*>(reinterpret_cast<CGdiObject*>(brush))) {
+                LOGBRUSH log{};
+                object->GetLogBrush(&log);
+                painter.fillRect(rect(), QColor(GetRValue(log.lbColor), GetGValue(log.lbColor), GetBValue(log.lbColor)));
+            }
+            COLORREF text = dc.GetTextColor();
+            QColor wanted = text != before ? QColor(GetRValue(text), GetGValue(text), GetBValue(text))
+                                           : palette().color(QPalette::WindowText);
+            if (palette().color(QPalette::WindowText) != wanted) {
+                QPalette p = palette();
+                p.setColor(QPalette::WindowText, wanted);
+                setPalette(p);
+            }
+        }
+        QLabel::paintEvent(e);
+    }
+
+private:
+    NativeWindow* m_owner;
+};
+
+} // namespace
 
 NativeStatic::NativeStatic(DWORD style, DWORD exStyle, int id, QWidget* parent)
     : NativeWindow(ControlClass::Static, style, exStyle, id)
@@ -16,7 +63,7 @@ NativeStatic::NativeStatic(DWORD style, DWORD exStyle, int id, QWidget* parent)
         SetWidget(frame);
         return;
     }
-    m_label = new QLabel(parent);
+    m_label = new StaticLabel(this, parent);
     m_label->setTextFormat(Qt::PlainText);
     Qt::Alignment horizontal = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
     m_label->setAlignment(horizontal | ((style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));

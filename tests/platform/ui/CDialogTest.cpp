@@ -1,5 +1,8 @@
 #include "platform/ui/CDialog.h"
 
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CGdiObject.h"
+
 #include "platform/ui/CButton.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CScrollBar.h"
@@ -7,6 +10,8 @@
 #include "tests/support/MessageBoxQueue.h"
 
 #include <QAbstractSlider>
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -59,6 +64,43 @@ TEST_F(CDialogTest, KeyHandlerOfAControlRunsBeforeTheControlAndMayKeepTheKey)
         EXPECT_EQ(ui.FocusId(), IDC_COUNT);
         ui.Key(VK_LEFT);
         EXPECT_EQ(ui.FocusId(), IDC_NAME);
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+class ColouredDialog : public CDialog {
+public:
+    ColouredDialog() : CDialog(IDD_TEST), m_red(RGB(255, 0, 0)) {}
+
+protected:
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+    {
+        if (nCtlColor != CTLCOLOR_STATIC || pWnd->GetDlgCtrlID() != IDC_STATIC)
+            return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+        pDC->SetTextColor(RGB(255, 255, 255));
+        return reinterpret_cast<HBRUSH>(m_red.GetSafeHandle());
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CBrush m_red;
+};
+
+BEGIN_MESSAGE_MAP(ColouredDialog, CDialog)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+TEST_F(CDialogTest, BrushFromOnCtlColorPaintsTheStaticsBackground)
+{
+    ColouredDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [](DialogScript& ui) {
+        CWnd* label = ui.Dialog()->GetWindow(GW_CHILD);
+        ASSERT_NE(label, nullptr);
+        QImage image = label->GetQWidget()->grab().toImage();
+        EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 0, 0));
+        CWnd* edit = ui.Dialog()->GetDlgItem(IDC_NAME);
+        EXPECT_NE(edit->GetQWidget()->grab().toImage().pixelColor(3, 3), QColor(255, 0, 0));
         ui.Key(VK_ESCAPE);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
