@@ -221,6 +221,20 @@ TEST_F(CDialogAbzugTest, FirstPageShowsTheStoredCurrencyAndEnterCommitsTheTypedP
     EXPECT_EQ(Stored().Waehrungs_ID, 1);
 }
 
+TEST_F(CDialogAbzugTest, EnterAfterClearingARequiredPriceLeavesThePageOpen)
+{
+    StoreRecord(0, 1000.0f, 1500.0f);
+    DialogDriver::Expect(IDD_ABZUG1, [](DialogScript& ui) {
+        ui.Enter(IDC_A1_PREIS_DS, "");
+        ui.Key(VK_RETURN);
+        EXPECT_TRUE(ui.IsOpen());
+        EXPECT_FALSE(IsEnabled(ui, IDOK));
+        ui.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_FLOAT_EQ(Stored().AEP_DS, 12.0f);
+}
+
 TEST_F(CDialogAbzugTest, CancelOnTheFirstPageStoresNothing)
 {
     DialogDriver::Expect(IDD_ABZUG1, [](DialogScript& ui) { ui.Key(VK_ESCAPE); });
