@@ -2,7 +2,8 @@
 // under tests/fixtures/screens/) and every page of every report to PDF, in
 // the build tree under report-screens/. Each page is drawn through the same
 // DC over a QImage and over a QPdfWriter; the test checks that something was
-// painted on every page.
+// painted on every page and, on a recording DC, that no text runs into
+// another or across a column rule.
 #include "print/CDruck.h"
 
 #include "evaluation/CAusgleich.h"
@@ -57,9 +58,10 @@ bool HasInk(const QImage& image)
     return false;
 }
 
-// Texts of the page whose cells overlap by more than a hair (0.2 mm across,
-// 0.4 mm down), as "a / b" pairs; empty texts are left out.
-std::vector<std::string> OverlappingTexts(const CRecordingDC& dc, int mode)
+// Texts of the page whose cells overlap each other or are crossed by a
+// vertical rule by more than a hair (0.2 mm across, 0.4 mm down), as
+// "a / b" pairs; empty texts are left out.
+std::vector<std::string> TextCollisions(const CRecordingDC& dc, int mode)
 {
     struct Cell {
         int left, right, top, bottom;
@@ -78,6 +80,15 @@ std::vector<std::string> OverlappingTexts(const CRecordingDC& dc, int mode)
         cells.push_back({left, left + t.extent.cx, t.position.y, t.position.y - t.extent.cy, t.text.Str()});
     }
     std::vector<std::string> pairs;
+    for (const Cell& a : cells) {
+        for (const DCLineRecord& l : dc.Lines()) {
+            if (l.from.x != l.to.x || l.penStyle == PS_NULL)
+                continue;
+            const int down = std::min(a.top, std::max(l.from.y, l.to.y)) - std::max(a.bottom, std::min(l.from.y, l.to.y));
+            if (l.from.x > a.left + 2 * c && l.from.x < a.right - 2 * c && down > 4 * c)
+                pairs.push_back(a.text + " / rule at " + std::to_string(l.from.x));
+        }
+    }
     for (size_t i = 0; i < cells.size(); ++i) {
         for (size_t j = i + 1; j < cells.size(); ++j) {
             const Cell& a = cells[i];
@@ -98,7 +109,7 @@ void RenderPng(const QString& name, int mode, const PageFunction& page, int n)
         recorder.m_bPrinting = TRUE;
         recorder.SetMapMode(mode);
         page(recorder, Printable(mode), n);
-        EXPECT_EQ(OverlappingTexts(recorder, mode), std::vector<std::string>()) << name.toStdString();
+        EXPECT_EQ(TextCollisions(recorder, mode), std::vector<std::string>()) << name.toStdString();
     }
     QImage image(1240, 1754, QImage::Format_RGB32);
     image.setDotsPerMeterX(int(kPngDpi / 0.0254 + 0.5));
