@@ -1,5 +1,6 @@
 #include "platform/ui/CDialog.h"
 
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogBuilder.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/DialogUnits.h"
@@ -32,6 +33,9 @@ QWidget* OwnerWidget(CWnd* parent)
         return parent->GetQWidget()->window();
     if (CDialog* modal = CDialog::GetActiveModal())
         return modal->GetQWidget();
+    // The main window, also when it is not shown yet.
+    if (CWnd* main = AfxGetMainWnd(); main && main->GetQWidget())
+        return main->GetQWidget();
     return QApplication::activeWindow();
 }
 

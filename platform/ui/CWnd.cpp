@@ -3,6 +3,8 @@
 #include "platform/core/CException.h"
 #include "platform/core/CrtNumbers.h"
 #include "platform/core/MessageBox.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/DeviceFont.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CScrollBar.h"
 #include "platform/ui/NativeWindow.h"
@@ -365,6 +367,22 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
 {
     MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
 }
+
+void CWnd::SetFont(CFont* font, BOOL redraw)
+{
+    QWidget* w = GetQWidget();
+    m_pFont = font;
+    if (!w || !font)
+        return;
+    LOGFONT log{};
+    if (!font->GetLogFont(&log))
+        return;
+    w->setFont(DeviceFont::Realize(log, log.lfHeight, log.lfWidth).font);
+    if (redraw && w->isVisible())
+        w->update();
+}
+
+CFont* CWnd::GetFont() const { return m_pFont; }
 
 void CWnd::Invalidate(BOOL)
 {

@@ -12,6 +12,7 @@
 #include "platform/ui/WinStyles.h"
 
 class CDataExchange;
+class CFont;
 class CScrollBar;
 class NativeWindow;
 class QWidget;
@@ -87,6 +88,10 @@ public:
     void ClientToScreen(LPRECT rect) const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+    // The window shows its text in font (a screen font: MM_TEXT heights in pixels).
+    void SetFont(CFont* font, BOOL redraw = TRUE);
+    // The font set with SetFont, else NULL (the dialog's own font).
+    CFont* GetFont() const;
     void Invalidate(BOOL erase = TRUE);
     void UpdateWindow();
 
@@ -123,6 +128,7 @@ public:
     QWidget* GetQWidget() const;
 
 private:
+    CFont* m_pFont = nullptr;
     struct CurrentMessage {
         UINT msg;
         WPARAM wParam;

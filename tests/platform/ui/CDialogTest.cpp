@@ -1,6 +1,7 @@
 #include "platform/ui/CDialog.h"
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
 #include "platform/gdi/CGdiObject.h"
 
 #include "platform/ui/CButton.h"
@@ -101,6 +102,24 @@ TEST_F(CDialogTest, BrushFromOnCtlColorPaintsTheStaticsBackground)
         EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 0, 0));
         CWnd* edit = ui.Dialog()->GetDlgItem(IDC_NAME);
         EXPECT_NE(edit->GetQWidget()->grab().toImage().pixelColor(3, 3), QColor(255, 0, 0));
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(CDialogTest, SetFontGivesTheControlThatFont)
+{
+    TestDialog dialog;
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(-20, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"));
+    DialogDriver::Expect(IDD_TEST, [&](DialogScript& ui) {
+        CWnd* label = ui.Dialog()->GetWindow(GW_CHILD);
+        EXPECT_EQ(label->GetFont(), nullptr);
+        label->SetFont(&font);
+        EXPECT_EQ(label->GetFont(), &font);
+        QFont shown = label->GetQWidget()->font();
+        EXPECT_EQ(shown.pixelSize(), 20);
+        EXPECT_TRUE(shown.bold());
         ui.Key(VK_ESCAPE);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
