@@ -63,6 +63,8 @@ protected:
         b.Auftraggeber_ID = 1;
         b.Name = "Deckenerneuerung km 12,000 bis 13,000";
         b.Kostenstelle = "KS 4711";
+        b.Station_Anfang = 12.0f;
+        b.Station_Ende = 13.0f;
         b.ZTV_Asphalt_ID = SHORT(ztva);
         b.Deckschicht_ID = 5;
         b.Soll_Deckschicht = 4.0f;

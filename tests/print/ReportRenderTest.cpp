@@ -173,6 +173,15 @@ TEST_F(ReportRenderTest, EvaluationPages)
         d.Init(&dc, rect, n == pageCount ? 63 : 56, true);
         d.PrintEvaluationPage(&dc, &a, n, pageCount);
     };
+    // The view's screen page: one long page of all rows at 9 pt.
+    PageFunction screen = [&](CDC& dc, RECT, int) {
+        const int lines = 20 + 35;
+        CDruck d(&dc, RECT{0, 0, 1850, -43 * lines}, lines, false);
+        a.SetRange(0, 19);
+        d.DrawEvaluationPage(&dc, &a);
+        a.SetRange(0, 39);
+    };
+    RenderPng("evaluation-screen", MM_LOMETRIC, screen, 1);
     RenderPng("evaluation-page1", MM_LOMETRIC, page, 1);
     RenderPng("evaluation-page2", MM_LOMETRIC, page, 2);
     RenderPdf("evaluation", MM_LOMETRIC, page, pageCount);
