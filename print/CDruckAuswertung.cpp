@@ -92,8 +92,9 @@ void CDruck::DrawAuswertungKopf(CDC* pDC)
     text.TextOut("Anzahl der Messpunkte:", X[8], Y[13]);
     text.SetWeight(FW_NORMAL);
     text.TextOut(m_Bauleistung.GetMessmethodeName(), X[1], Y[14]);
-    text.TextOutLocalized(m_pAuswertung->BereichText, X[3] + w / 2, Y[14]);
-    text.TextOutLocalized(m_pAuswertung->LaengeText, X[6], Y[14]);
+    // Stations keep their own notation (" + " or a decimal comma).
+    text.TextOut(m_pAuswertung->BereichText, X[3] + w / 2, Y[14]);
+    text.TextOut(m_pAuswertung->LaengeText, X[6], Y[14]);
     CString anzahl;
     anzahl.Format("%d", m_pAuswertung->AnzahlMesspunkte);
     text.TextOut(anzahl, X[8], Y[14]);
@@ -255,7 +256,7 @@ int CDruck::DrawAuswertungZeilen(CDC* pDC, int rowCount, int emptyRows, int firs
         if (!row.IstObjektzeile) {
             const CString station =
                 i == firstRow ? m_pAuswertung->GetZeile(m_pAuswertung->FindStationRow(i)).Station : row.Station;
-            text.TextOutLocalized(station, X.GetCenter(1, -1), yT - dy);
+            text.TextOut(station, X.GetCenter(1, -1), yT - dy);
             text.TextOut(row.LfdNr, X.GetAtPercent(2, 25, -1), yT - dy);
             text.TextOut(row.LZA, X.GetAtPercent(2, 75, -1), yT - dy);
             for (int k = 3; k <= 9; ++k) {
