@@ -203,6 +203,33 @@ TEST_F(MeasurementSheetTest, WithoutAgAnTheSignatureFieldsGoButTheAddressesStay)
     EXPECT_EQ(pruef->weight, FW_BOLD);
 }
 
+TEST_F(MeasurementSheetTest, SheetHeadPlacesLetterheadLogosAndImprintOnTheSheetGrid)
+{
+    auto dc = LometricDC(MM_HIMETRIC);
+    CDruck d(dc.get(), kPrintable, 47, false);
+    d.SetupGridAufmassblatt();
+    d.DrawAufmassblattKopf(dc.get());
+    const int lh = d.m_nLineHeight;
+    const int x2s = int(d.X[2]) + d.m_nColumnWidth;
+    const int m = x2s + (int(d.X[8]) - x2s) / 2;
+    bool line1 = false;
+    bool line2 = false;
+    for (const DCTextRecord& r : dc->Texts()) {
+        line1 |= r.position == CPoint(m, int(d.Y[1]) + lh / 8) && r.height == -18 * 36;
+        line2 |= r.position == CPoint(m, int(d.Y[3]) + lh / 2) && r.face == "Arial";
+    }
+    EXPECT_TRUE(line1);
+    EXPECT_TRUE(line2);
+    int separators = 0;
+    for (const DCLineRecord& l : dc->Lines())
+        separators += l.from == CPoint(x2s, d.m_nTop) && l.to == CPoint(x2s, int(d.Y[4]));
+    EXPECT_EQ(separators, 2); // no logos: the logo box edge falls on the same place
+    const DCTextRecord* imprint = dc->FindText("   Korvalin 2.6.47 ");
+    ASSERT_NE(imprint, nullptr);
+    EXPECT_EQ(imprint->position, CPoint(int(d.X[1]), d.m_nBottom + 100));
+    EXPECT_EQ(imprint->height, -6 * 36);
+}
+
 TEST_F(MeasurementSheetTest, WithoutHeadTheGridStartsTwoLinesHigherInAThickFrame)
 {
     AddPoint(1, 12.1f, 4.0f);
