@@ -7,11 +7,15 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CScrollBar.h"
+#include "platform/ui/DialogUnits.h"
+#include "platform/ui/WindowImage.h"
 #include "tests/platform/ui/TestDialog.h"
 #include "tests/support/MessageBoxQueue.h"
 
 #include <QAbstractSlider>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -257,8 +261,43 @@ TEST_F(CDialogTest, EnterWithTheDefaultButtonDisabledDoesNothing)
 TEST_F(CDialogTest, EscapeCancelsEvenWithoutCancelButton)
 {
     CDialog dialog(IDD_SECOND);
-    DialogDriver::Expect(IDD_SECOND, [](DialogScript& ui) { ui.Key(VK_ESCAPE); });
+    DialogDriver::Expect(IDD_SECOND, [](DialogScript& ui) {
+        auto* place = static_cast<CComboBox*>(ui.Dialog()->GetDlgItem(IDC_PLACE));
+        EXPECT_EQ(place->GetCount(), 2); // the template's initial items
+        ui.Key(VK_ESCAPE);
+    });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(CDialogTest, DialogRendersToAPngOfItsSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::string path = dir.filePath(QStringLiteral("dialog.png")).toStdString();
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [&](DialogScript& ui) {
+        EXPECT_TRUE(AfxSaveWindowImage(ui.Dialog(), path.c_str()));
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    QImage image(QString::fromStdString(path));
+    // 220 x 140 dialog units at 6 x 13 base units.
+    EXPECT_EQ(image.width(), AfxDialogUnitsToPixelsX(220));
+    EXPECT_EQ(image.height(), AfxDialogUnitsToPixelsY(140));
+}
+
+TEST_F(CDialogTest, WithoutTheDriverDoModalRunsItsOwnEventLoopUntilEndDialog)
+{
+    DialogDriver::Stop();
+    TestDialog dialog;
+    bool shownWhenClicked = false;
+    QTimer::singleShot(0, [&] {
+        shownWhenClicked = dialog.IsWindowVisible();
+        dialog.PostMessage(WM_COMMAND, IDC_CHECK, 0);
+    });
+    dialog.onCheck = [](TestDialog& d) { d.EndDialog(IDOK); };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(shownWhenClicked);
 }
 
 TEST_F(CDialogTest, ClickMovesTheFocusFirstSoKillFocusPrecedesTheClick)
