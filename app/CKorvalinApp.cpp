@@ -9,6 +9,7 @@
 #include "data/DbAccess.h"
 #include "platform/core/Environment.h"
 #include "platform/ui/CDocTemplate.h"
+#include "platform/ui/CWaitCursor.h"
 #include "res/resource.h"
 
 BEGIN_MESSAGE_MAP(CKorvalinApp, CWinApp)
@@ -55,6 +56,7 @@ void CKorvalinApp::SwitchView(int mode, const char* title)
     auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
     if (!frame)
         return;
+    CWaitCursor wait;
     frame->SwitchView(mode);
     if (title)
         frame->SetWindowText(title);

@@ -8,6 +8,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CView.h"
+#include "platform/ui/CWaitCursor.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CPersistentFrame)
@@ -121,6 +122,7 @@ bool CMainFrame::Save()
     CKorvalinDoc* doc = Document();
     if (!doc)
         return false;
+    CWaitCursor wait;
     CDb& db = doc->m_Db;
     WorkingCopy files(doc->GetDatabaseFolder());
     WorkingCopy::Saved saved = files.Save(db, doc->GetPassword());

@@ -16,9 +16,12 @@
 #include "data/NumberText.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
+#include "platform/gdi/GdiConstants.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWaitCursor.h"
 #include "res/resource.h"
 
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -105,6 +108,7 @@ void CViewAuswahl::DoDataExchange(CDataExchange* pDX)
 void CViewAuswahl::OnInitialUpdate()
 {
     CFormView::OnInitialUpdate();
+    MakeGroupTitlesBold();
     if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
         frame->SetMainView();
     m_pDb = CKorvalinApp::GetDb();
@@ -128,6 +132,29 @@ void CViewAuswahl::OnInitialUpdate()
     RefreshInfo();
     if (CWnd* main = AfxGetMainWnd())
         main->SetWindowText(FormatWindowTitle("Auswahl"));
+}
+
+void CViewAuswahl::MakeGroupTitlesBold()
+{
+    CWnd* title = GetDlgItem(IDC_GRUPPE_BAUMASSNAHME);
+    if (!title)
+        return;
+    LOGFONT font{};
+    if (CFont* own = title->GetFont()) {
+        own->GetLogFont(&font);
+    } else {
+        // The form's font: 8 points of "MS Sans Serif" at 96 pixels per inch.
+        font.lfHeight = -11;
+        std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", "MS Sans Serif");
+    }
+    font.lfHeight = font.lfHeight * 130 / 100;
+    font.lfWeight = FW_BOLD;
+    if (!m_BoldFont.CreateFontIndirect(&font))
+        return;
+    for (int id : {IDC_GRUPPE_BAUMASSNAHME, IDC_GRUPPE_BAULEISTUNG, IDC_GRUPPE_AUFMASSBLATT}) {
+        if (CWnd* group = GetDlgItem(id))
+            group->SetFont(&m_BoldFont);
+    }
 }
 
 void CViewAuswahl::RefreshInfo()
@@ -282,6 +309,7 @@ BOOL CViewAuswahl::EditBauleistung(const char*, LONG)
 
 void CViewAuswahl::OnBMNeu()
 {
+    CWaitCursor wait;
     if (!m_pDb || !EditBaumassnahme("Neue Baumaßnahme", -1))
         return;
     m_pDb->m_BL_ID = -1;
@@ -292,6 +320,7 @@ void CViewAuswahl::OnBMNeu()
 
 void CViewAuswahl::OnBMBearbeiten()
 {
+    CWaitCursor wait;
     int row = m_ListBM.GetSelectedIndex();
     if (row < 0 || !EditBaumassnahme("Baumaßnahme bearbeiten", LONG(m_ListBM.GetItemData(row))))
         return;

@@ -8,6 +8,7 @@
 #include "app/ListBM.h"
 #include "app/VAAutoResize.h"
 
+#include "platform/gdi/CFont.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CFormView.h"
 
@@ -70,6 +71,7 @@ private:
     void RenumberSheets(SHORT oldNumber);
     void ShowLists(BOOL hide);
     void TransferTexts() { UpdateData(FALSE); }
+    void MakeGroupTitlesBold();
 
     // Call points of the editors of projects and work items; TRUE after OK.
     BOOL EditBaumassnahme(const char* title, LONG id);
@@ -77,6 +79,8 @@ private:
 
     CDb* m_pDb = nullptr;
     int m_nAufmassblaetter = 0;
+    // The bold titles of the three groups.
+    CFont m_BoldFont;
     ListBM m_ListBM;
     CListAufmassblaetter m_ListAB;
     CComboBox m_ComboBL;
