@@ -40,7 +40,6 @@ CDruck::~CDruck()
 
 void CDruck::Init(CDC* pDC, RECT printable, int lines, bool fixed63)
 {
-    m_pDC = pDC;
     m_pDb = korvalin::GetDb();
     if (m_pDb != nullptr && m_pDb->IsOpen()) {
         m_Baumassnahme.Baumassnahme_ID = m_pDb->m_BM_ID;

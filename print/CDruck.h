@@ -150,12 +150,13 @@ public:
     double m_dSumme[8] = {};
     int m_nAnzahl[8] = {};
 
-    // The header-bitmap setting of the letterhead (flag and full path).
+    // The header-bitmap setting of the letterhead (flag and full path); the
+    // letterhead record does not carry it yet, so the caller sets it.
     bool m_bKopfBitmap = false;
     CString m_strKopfBitmap;
 
 private:
-    CDC* m_pDC = nullptr;
+    // The problem-value marking and its tint, held by the gateway.
     bool Markierung() const;
     int Tint() const;
     void KopfAuftraggeber(CAG& out) const;
