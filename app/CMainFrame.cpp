@@ -7,6 +7,7 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/CPreviewView.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWaitCursor.h"
 #include "res/resource.h"
@@ -155,6 +156,11 @@ void CMainFrame::OnUpdateHauptmenue(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nViewMode
 
 void CMainFrame::OnClose()
 {
+    // While a print preview is shown, only the preview closes.
+    if (auto* preview = dynamic_cast<CPreviewView*>(GetActiveView())) {
+        preview->PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+        return;
+    }
     if (m_nViewMode != 1) {
         OnHauptmenue();
         return;

@@ -77,6 +77,24 @@ TEST_F(CKorvalinDocTest, MissingMainDatabaseShowsItsPathAndEndsWithFailureStatus
     EXPECT_EQ(m_app->m_pMainWnd, nullptr);
 }
 
+TEST_F(CKorvalinDocTest, FatalStartEndsTheProcessAtOnceWithStatusOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    m_app.reset();
+    CKorvalinApp app;
+    app.SetProgramFolder(m_folder.c_str());
+    std::string text = "Es konnte keine temporäre Datenbank angelegt werden!\nDie Anwendung wird geschlossen !!!\n"
+                       "Existiert " + DbPath("Korvalin.mdb") + "?";
+    // The box is expected in the child process, which alone shows it.
+    EXPECT_EXIT(
+        {
+            ExpectMessageBox(text.c_str(), IDOK, MB_OK | MB_ICONERROR);
+            app.InitInstance();
+            VerifyMessageBoxesShown();
+        },
+        testing::ExitedWithCode(1), "");
+}
+
 TEST_F(CKorvalinDocTest, WorkingCopyInUseByAnotherProcessEndsTheStart)
 {
     CreateMain();

@@ -11,7 +11,9 @@
 #include "res/resource.h"
 #include "tests/support/MessageBoxQueue.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QWidget>
 
 namespace korvalin::test {
 namespace {
@@ -218,6 +220,31 @@ TEST_F(CViewAuswahlTest, LayoutResetForgetsTheStoredWidths)
     Frame()->DestroyWindow();
     EXPECT_EQ(AfxGetProfileString("Spaltenbreiten", "Baumasnahme", "weg"), "weg");
     EXPECT_EQ(AfxGetProfileString("Spaltenbreiten", "Aufmassblaetter", "weg"), "weg");
+}
+
+TEST_F(CViewAuswahlTest, GrowingTheWindowMovesAndStretchesTheAnchoredControls)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    auto rectOf = [&](int id) {
+        CRect rect;
+        View()->GetDlgItem(id)->GetWindowRect(&rect);
+        View()->ScreenToClient(&rect);
+        return rect;
+    };
+    QApplication::processEvents();
+    CRect deleteButton = rectOf(IDC_BM_LOESCHEN);
+    CRect sheets = rectOf(IDC_LIST_AUFMASSBLAETTER);
+    CRect combo = rectOf(IDC_COMBO_BAULEISTUNG);
+    QWidget* window = Frame()->GetQWidget();
+    window->resize(window->width() + 200, window->height() + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(rectOf(IDC_BM_LOESCHEN).left, deleteButton.left + 200);
+    EXPECT_EQ(rectOf(IDC_LIST_AUFMASSBLAETTER).right, sheets.right + 200);
+    EXPECT_EQ(rectOf(IDC_LIST_AUFMASSBLAETTER).bottom, sheets.bottom + 100);
+    EXPECT_EQ(rectOf(IDC_LIST_AUFMASSBLAETTER).top, sheets.top + 50);
+    EXPECT_EQ(rectOf(IDC_COMBO_BAULEISTUNG).left, combo.left);
+    EXPECT_EQ(rectOf(IDC_COMBO_BAULEISTUNG).top, combo.top + 50);
 }
 
 TEST(FindNivSchemaTest, KnowsTheTableTextsIgnoringCase)
