@@ -18,6 +18,7 @@
 #include "tests/print/ReportFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -149,7 +150,11 @@ void RenderPdf(const QString& name, int mode, const PageFunction& page, int page
             page(dc, Printable(mode), n);
         }
     }
-    EXPECT_GT(QFileInfo(path).size(), 1000) << path.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_GT(bytes.size(), 1000) << path.toStdString();
+    EXPECT_TRUE(bytes.contains(QByteArray("/Count ") + QByteArray::number(pages))) << path.toStdString();
 }
 
 class ReportRenderTest : public ReportTest {
