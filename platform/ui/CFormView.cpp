@@ -1,6 +1,7 @@
 #include "platform/ui/CFormView.h"
 
 #include "platform/ui/CDocument.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/NativeDialog.h"
 
 #include <QResizeEvent>
@@ -64,6 +65,9 @@ void CFormView::OnInitialUpdate()
 
 BOOL CFormView::PreTranslateMessage(MSG* pMsg)
 {
+    // The dialog keyboard would eat the frame's accelerators: the frame goes first.
+    if (CFrameWnd* frame = GetParentFrame(); frame && frame->PreTranslateMessage(pMsg))
+        return TRUE;
     auto* form = dynamic_cast<NativeDialog*>(Native());
     return form && form->IsDialogMessage(*pMsg);
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,10 +84,13 @@ NativeButton::NativeButton(DWORD style, DWORD exStyle, int id, QWidget* parent)
 void NativeButton::SetText(const CString& text)
 {
     NativeWindow::SetText(text);
-    if (auto* box = qobject_cast<QGroupBox*>(Widget()))
-        box->setTitle(AfxToQString(text));
-    else if (m_button)
+    // Mnemonics are the dialog's (IsDialogMessage), not Qt's own shortcuts.
+    if (auto* box = qobject_cast<QGroupBox*>(Widget())) {
+        box->setTitle(AfxStripMnemonics(text));
+    } else if (m_button) {
         m_button->setText(AfxToQString(text));
+        m_button->setShortcut(QKeySequence());
+    }
 }
 
 int NativeButton::Check() const

@@ -256,8 +256,55 @@ BOOL NativeDialog::ArrowInGroup(NativeWindow* focus, bool forward)
     return TRUE;
 }
 
+BOOL NativeDialog::Mnemonic(QChar key)
+{
+    const auto& children = Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        NativeWindow* child = children[i].get();
+        if (!child->IsVisible() || child->Class() == ControlClass::Edit || child->Class() == ControlClass::ComboBox)
+            continue;
+        QString text = AfxToQString(child->Text());
+        int amp = -1;
+        for (int at = 0; at + 1 < text.size(); ++at) {
+            if (text[at] == QLatin1Char('&')) {
+                if (text[at + 1] != QLatin1Char('&')) {
+                    amp = at + 1;
+                    break;
+                }
+                ++at;
+            }
+        }
+        if (amp < 0 || text[amp].toUpper() != key.toUpper())
+            continue;
+        auto* button = dynamic_cast<NativeButton*>(child);
+        if (button && button->Type() != BS_GROUPBOX) {
+            if (!button->IsEnabled())
+                return TRUE;
+            button->Widget()->setFocus(Qt::ShortcutFocusReason);
+            button->Click();
+            return TRUE;
+        }
+        // A label or group box: the next control that takes the focus.
+        for (size_t j = i + 1; j < children.size(); ++j) {
+            NativeWindow* next = children[j].get();
+            if (next->TakesFocus() && next->IsEnabled() && next->IsVisible()) {
+                GotoControl(next);
+                return TRUE;
+            }
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL NativeDialog::IsDialogMessage(const MSG& msg)
 {
+    if (msg.message == WM_SYSKEYDOWN) {
+        // Alt + the letter marked with "&" in a caption.
+        int vk = int(msg.wParam);
+        bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+        return letter && Mnemonic(QChar(vk));
+    }
     if (msg.message != WM_KEYDOWN)
         return FALSE;
     NativeWindow* focus = NativeWindow::FromHandle(msg.hwnd);

@@ -3,7 +3,9 @@
 // button, else the default button when it is enabled (an Enter in an edit
 // moves no focus); Escape is IDCANCEL even without a cancel button; Tab and
 // Shift+Tab walk the visible, enabled WS_TABSTOP controls in template order;
-// arrow keys move within a radio group. The close box is IDCANCEL too.
+// arrow keys move within a radio group; Alt and a caption's "&" letter
+// clicks that button or focuses the control after that label. The close
+// box is IDCANCEL too.
 #pragma once
 
 #include "platform/ui/NativeWindow.h"
@@ -41,6 +43,7 @@ public:
 
 private:
     void Command(int id);
+    BOOL Mnemonic(QChar key);
     BOOL ArrowInGroup(NativeWindow* focus, bool forward);
 
     void FindDefaultButton(const DialogTemplate& dialog);

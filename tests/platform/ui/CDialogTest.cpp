@@ -269,6 +269,21 @@ TEST_F(CDialogTest, EscapeCancelsEvenWithoutCancelButton)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+TEST_F(CDialogTest, AltWithACaptionsLetterClicksTheButtonOrFocusesAfterTheLabel)
+{
+    TestDialog dialog;
+    DialogDriver::Expect(IDD_TEST, [&](DialogScript& ui) {
+        ui.ClickInto(IDC_COUNT);
+        ui.Key('N', DialogScript::Alt); // "&Name:" labels the edit after it
+        EXPECT_EQ(ui.FocusId(), IDC_NAME);
+        dialog.log.clear();
+        ui.Key('P', DialogScript::Alt); // "&Prüfen"
+        EXPECT_EQ(dialog.log, (Log{"killfocus name", "clicked check"}));
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST_F(CDialogTest, DialogRendersToAPngOfItsSize)
 {
     QTemporaryDir dir;
