@@ -88,6 +88,32 @@ TEST_F(CViewAuswahlTest, ShowsProjectsWorkItemsAndSheetsOfTheCurrentSelection)
     EXPECT_FALSE(Db()->m_bModified);
 }
 
+TEST_F(CViewAuswahlTest, WorkItemInfoShowsStationsInTheWorkItemsNotation)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    struct Case {
+        BOOL profileNr;
+        BOOL plusNotation;
+        const char* info;
+    };
+    const Case cases[] = {
+        {FALSE, TRUE, "Station Anfang:  1 + 200\r\nStation Ende:   13 + 450\r\n"},
+        {FALSE, FALSE, "Station Anfang:  1,200\r\nStation Ende:   13,450\r\n"},
+        {TRUE, FALSE, "Station Anfang: 1\r\nStation Ende:   13\r\n"},
+    };
+    for (const Case& c : cases) {
+        CBauleistung work;
+        ASSERT_TRUE(Db()->GetBauleistung(work, m_ids.workLos1));
+        work.ProfilNr = c.profileNr;
+        work.PlusNotation = c.plusNotation;
+        work.Bemerkungen.Empty();
+        ASSERT_TRUE(Db()->UpdateBauleistung(work));
+        View()->Refresh();
+        EXPECT_EQ(View()->GetWorkItemInfo(), c.info);
+    }
+}
+
 TEST_F(CViewAuswahlTest, PickingAnotherProjectMakesItsFirstWorkItemCurrentAndMarksModified)
 {
     m_ids = SeedMain();
