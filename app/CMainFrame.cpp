@@ -149,7 +149,9 @@ void CMainFrame::OnFileSave() { Save(); }
 
 void CMainFrame::OnHauptmenue()
 {
-    // Leaving the sheet and evaluation views runs their own return routines.
+    // Mode 4 leaves through the sheet view's OnOK and mode 3 through the
+    // evaluation view's BackToMain, called here together with those views;
+    // in mode 1 there is nothing to leave.
 }
 
 void CMainFrame::OnUpdateHauptmenue(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nViewMode != 1); }
