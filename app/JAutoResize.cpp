@@ -2,7 +2,6 @@
 
 #include "platform/ui/CListCtrl.h"
 
-
 CRect JAutoResize::Place(const ResizeItem& item, int dx, int dy)
 {
     CRect r(item.left, item.top, item.right, item.bottom);

@@ -1,4 +1,5 @@
 #include "app/CEditEx.h"
+#include "app/JAutoResize.h"
 #include "app/CopyTextToClipboard.h"
 
 #include "platform/ui/CDataExchange.h"
@@ -30,7 +31,7 @@ public:
     CEditEx m_edits[3];
 };
 
-class CEditExTest : public testing::Test {
+class ClientDialogTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -41,7 +42,7 @@ protected:
     void TearDown() override { DialogDriver::Stop(); }
 };
 
-TEST_F(CEditExTest, ArrowsLeaveTheEditOnlyAtTheEndsOfItsText)
+TEST_F(ClientDialogTest, EditExArrowsLeaveTheEditOnlyAtTheEndsOfItsText)
 {
     std::vector<int> focus;
     DialogDriver::Expect(IDD_DB_AG, [&](DialogScript& ui) {
@@ -58,6 +59,48 @@ TEST_F(CEditExTest, ArrowsLeaveTheEditOnlyAtTheEndsOfItsText)
     ArrowDialog dialog;
     dialog.DoModal();
     EXPECT_EQ(focus, (std::vector<int>{IDC_DB_AG2, IDC_DB_AG3, IDC_DB_AG2}));
+}
+
+// Layout type 2 on the client dialog: the wide edits at the top stretch to
+// the right, the buttons in the lower half move down.
+TEST_F(ClientDialogTest, AutoResizeLayoutTypeTwoStretchesWideControlsAndMovesTheLowerHalfDown)
+{
+    CRect edit;
+    CRect button;
+    CRect editAfter;
+    CRect buttonAfter;
+    int recorded = 0;
+    DialogDriver::Expect(IDD_DB_AG, [&](DialogScript& ui) {
+        CDialog* dialog = ui.Dialog();
+        auto rectOf = [&](int id) {
+            CRect rect;
+            dialog->GetDlgItem(id)->GetWindowRect(&rect);
+            dialog->ScreenToClient(&rect);
+            return rect;
+        };
+        CRect client;
+        dialog->GetClientRect(&client);
+        JAutoResize layout;
+        layout.SetLayoutType(2);
+        layout.OnSize(dialog, 0, 0, 0);
+        recorded = layout.GetItemCount();
+        layout.OnSize(dialog, 0, client.Width(), client.Height());
+        edit = rectOf(IDC_DB_AG1);
+        button = rectOf(IDC_DB_ERSTER);
+        layout.OnSize(dialog, 0, client.Width() + 100, client.Height() + 40);
+        editAfter = rectOf(IDC_DB_AG1);
+        buttonAfter = rectOf(IDC_DB_ERSTER);
+        ui.Click(IDCANCEL);
+    });
+    ArrowDialog dialog;
+    dialog.DoModal();
+    EXPECT_EQ(recorded, 0); // a sizing with width 0 records nothing
+    EXPECT_EQ(editAfter.left, edit.left);
+    EXPECT_EQ(editAfter.right, edit.right + 100);
+    EXPECT_EQ(editAfter.top, edit.top);
+    EXPECT_EQ(buttonAfter.left, button.left);
+    EXPECT_EQ(buttonAfter.top, button.top + 40);
+    EXPECT_EQ(buttonAfter.bottom, button.bottom + 40);
 }
 
 std::string ClipboardText()
