@@ -12,4 +12,10 @@ public:
     void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, redraw); }
     // The user's click: BN_CLICKED to the parent when the button is enabled.
     void Click() { SendMessage(BM_CLICK); }
+    // An icon of CWinApp::LoadIcon; the previous one.
+    HICON SetIcon(HICON icon);
+    HICON GetIcon() const { return m_icon; }
+
+private:
+    HICON m_icon = nullptr;
 };

@@ -2,9 +2,11 @@
 
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/NativeWindow.h"
+#include "platform/ui/ResourceImages.h"
 #include "platform/ui/ResourceScript.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -99,6 +101,11 @@ BOOL CToolBar::LoadToolBar(UINT id)
     if (!toolbar || !m_bar)
         return FALSE;
     m_bar->clear();
+    // Bitmap id holds the button images side by side; separators take none.
+    QPixmap strip = AfxLoadResourceBitmap(int(id));
+    int image = 0;
+    if (!strip.isNull())
+        m_bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (int command : toolbar->buttons) {
         if (command == 0) {
             m_bar->addSeparator();
@@ -109,6 +116,10 @@ BOOL CToolBar::LoadToolBar(UINT id)
         action->setData(QVariant::fromValue<uint>(uint(command)));
         action->setToolTip(AfxToQString(tip));
         action->setStatusTip(AfxToQString(PromptPart(UINT(command), 0)));
+        int w = toolbar->buttonWidth;
+        if (!strip.isNull() && w > 0 && (image + 1) * w <= strip.width())
+            action->setIcon(QIcon(strip.copy(image * w, 0, w, toolbar->buttonHeight)));
+        ++image;
     }
     UpdateButtons();
     return TRUE;

@@ -1,4 +1,4 @@
-# korvalin_embed_resources(<target> <script.rc> [<included files>...])
+# korvalin_embed_resources(<target> <script.rc> [<included or named files>...])
 # Compiles the resource script and the files it includes into <target> as
 # text; at start-up they register with AfxRegisterEmbeddedResources, and
 # AfxLoadResourceScript parses them. Editing a file regenerates the source.

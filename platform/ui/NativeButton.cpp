@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -138,6 +139,16 @@ void NativeButton::NextCheckState()
 }
 
 void NativeButton::Clicked() { NotifyParent(BN_CLICKED); }
+
+void NativeButton::SetIcon(const QPixmap& icon)
+{
+    if (!m_button)
+        return;
+    m_button->setIcon(QIcon(icon));
+    m_button->setIconSize(icon.size());
+    if (Style() & BS_ICON)
+        m_button->setText(QString());
+}
 
 void NativeButton::Click()
 {

@@ -24,6 +24,8 @@ public:
     bool IsRadio() const { return Type() == BS_RADIOBUTTON || Type() == BS_AUTORADIOBUTTON; }
     // The user's click: the auto kinds change their state, then BN_CLICKED.
     void Click();
+    // BS_ICON buttons show the icon in place of their caption.
+    void SetIcon(const QPixmap& icon);
 
     // Called by the widgets.
     void NextCheckState();

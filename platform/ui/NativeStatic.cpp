@@ -3,6 +3,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/ResourceImages.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -79,6 +80,13 @@ void NativeStatic::SetText(const CString& text)
     NativeWindow::SetText(text);
     if (!m_label)
         return;
+    DWORD type = Style() & SS_TYPEMASK;
+    if (type == SS_BITMAP || type == SS_ICON) {
+        // The caption names the image by id.
+        int id = AfxToQString(text).toInt();
+        m_label->setPixmap(type == SS_BITMAP ? AfxLoadResourceBitmap(id) : AfxLoadResourceIcon(id));
+        return;
+    }
     m_label->setText((Style() & SS_NOPREFIX) ? AfxToQString(text) : AfxStripMnemonics(text));
     if (m_label->isVisible())
         m_label->repaint();

@@ -2,6 +2,9 @@
 
 #include "platform/ui/RcParser.h"
 
+#include <cctype>
+#include <string>
+
 namespace {
 
 std::vector<ResourceSource>& Embedded()
@@ -67,6 +70,28 @@ void AfxSetResourceScript(ResourceScript script)
 }
 
 const ResourceScript& AfxGetResourceScript() { return Current(); }
+
+const ResourceSource* AfxFindEmbeddedFile(const char* name)
+{
+    std::string wanted(name ? name : "");
+    size_t cut = wanted.find_last_of("/\\");
+    if (cut != std::string::npos)
+        wanted = wanted.substr(cut + 1);
+    auto lower = [](std::string s) {
+        for (char& c : s)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (const ResourceSource& source : Embedded()) {
+        std::string base(source.name);
+        size_t slash = base.find_last_of("/\\");
+        if (slash != std::string::npos)
+            base = base.substr(slash + 1);
+        if (lower(base) == lower(wanted))
+            return &source;
+    }
+    return nullptr;
+}
 
 const DialogTemplate* AfxFindDialogTemplate(int id) { return Find(Current().dialogs, id); }
 

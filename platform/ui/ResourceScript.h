@@ -108,10 +108,12 @@ struct ResourceScript {
     std::map<std::string, long long> symbols; // every #define with a numeric value
 };
 
-// A source file of the script: its name as an #include names it, and its text.
+// A file embedded with the script: its name as the script names it (an
+// #include, a BITMAP or ICON file), its bytes (NUL-terminated) and their count.
 struct ResourceSource {
     const char* name;
     const char* text;
+    size_t size = 0;
 };
 
 // The files embedded at build time (korvalin_embed_resources in CMake); the
@@ -126,6 +128,8 @@ BOOL AfxLoadResourceScript(CString* error = nullptr);
 void AfxSetResourceScript(ResourceScript script);
 
 const ResourceScript& AfxGetResourceScript();
+// The embedded file of that name (folders ignored, any case), or nullptr.
+const ResourceSource* AfxFindEmbeddedFile(const char* name);
 const DialogTemplate* AfxFindDialogTemplate(int id);
 const MenuTemplate* AfxFindMenuTemplate(int id);
 const AcceleratorTable* AfxFindAcceleratorTable(int id);

@@ -7,6 +7,8 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CScrollBar.h"
+#include "platform/ui/CStatic.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/WindowImage.h"
 #include "tests/platform/ui/TestDialog.h"
@@ -14,6 +16,8 @@
 
 #include <QAbstractSlider>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QPixmap>
@@ -299,6 +303,30 @@ TEST_F(CDialogTest, DialogRendersToAPngOfItsSize)
     // 220 x 140 dialog units at 6 x 13 base units.
     EXPECT_EQ(image.width(), AfxDialogUnitsToPixelsX(220));
     EXPECT_EQ(image.height(), AfxDialogUnitsToPixelsY(140));
+}
+
+TEST_F(CDialogTest, BitmapStaticsAndIconButtonsShowTheirImages)
+{
+    CWinApp app("Korvalin");
+    CDialog dialog(IDD_SECOND);
+    DialogDriver::Expect(IDD_SECOND, [&](DialogScript& ui) {
+        QLabel* picture = nullptr;
+        for (CWnd* w = ui.Dialog()->GetWindow(GW_CHILD); w; w = w->GetWindow(GW_HWNDNEXT)) {
+            if ((w->GetStyle() & SS_TYPEMASK) == SS_BITMAP && w->IsKindOf(RUNTIME_CLASS(CStatic)))
+                picture = qobject_cast<QLabel*>(w->GetQWidget());
+        }
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->pixmap().size(), QSize(60, 20));
+        auto* ok = static_cast<CButton*>(ui.Dialog()->GetDlgItem(IDOK));
+        HICON icon = app.LoadIcon(134);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(app.LoadIcon(4711), nullptr);
+        EXPECT_EQ(ok->SetIcon(icon), nullptr);
+        EXPECT_EQ(ok->GetIcon(), icon);
+        EXPECT_FALSE(static_cast<QPushButton*>(ok->GetQWidget())->icon().isNull());
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(CDialogTest, WithoutTheDriverDoModalRunsItsOwnEventLoopUntilEndDialog)

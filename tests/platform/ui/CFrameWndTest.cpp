@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QImage>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -260,6 +261,10 @@ TEST_F(CFrameWndTest, ToolbarButtonsFollowTheirUpdateHandlersAndTheBarsToggle)
     }
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_EQ(buttons[0]->toolTip(), QStringLiteral("Speichern"));
+    // Images from bitmap 128 in button order; the separator takes none.
+    EXPECT_EQ(buttons[0]->icon().pixmap(20, 20).toImage().pixelColor(10, 10), QColor(255, 0, 0));
+    EXPECT_EQ(buttons[1]->icon().pixmap(20, 20).toImage().pixelColor(10, 10), QColor(0, 255, 0));
+    EXPECT_EQ(buttons[2]->icon().pixmap(20, 20).toImage().pixelColor(10, 10), QColor(0, 0, 255));
     g_saveEnabled = false;
     frame->m_toolBar.UpdateButtons();
     EXPECT_FALSE(buttons[0]->isEnabled());
