@@ -21,6 +21,16 @@ bool FlushFile(const char* path)
     return ::close(fd) == 0 && ok;
 }
 
+// Makes the renames in folder durable; failures change nothing of the result.
+void FlushFolder(const char* folder)
+{
+    int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 void ShowSaveFailed() { AfxMessageBox("Die Datenbank konnte nicht gespeichert werden!\n", MB_OK | MB_ICONERROR); }
 
 } // namespace
@@ -69,6 +79,7 @@ WorkingCopy::Saved WorkingCopy::Save(CDb& db, const CString& password) const
             AfxMessageBox("Datei " + MainPath() + " kann nicht umbenannt werden!", MB_OK | MB_ICONERROR);
         if (std::rename(fresh, main) == 0) {
             saved = true;
+            FlushFolder(AfxNormalizePath(m_strFolder));
         } else {
             ::unlink(fresh);
             if (kept && GetFileAttributesA(main) == INVALID_FILE_ATTRIBUTES)
