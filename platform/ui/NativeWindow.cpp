@@ -8,6 +8,7 @@
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CScrollBar.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WinApi.h"
 
@@ -48,6 +49,7 @@ std::unique_ptr<CWnd> MakeWrapper(ControlClass cls)
     case ControlClass::ScrollBar: return std::make_unique<CScrollBar>();
     case ControlClass::ListView: return std::make_unique<CListCtrl>();
     case ControlClass::DateTimePicker: return std::make_unique<CDateTimeCtrl>();
+    case ControlClass::TreeView: return std::make_unique<CTreeCtrl>();
     default: return std::make_unique<CWnd>();
     }
 }

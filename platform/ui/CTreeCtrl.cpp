@@ -1,0 +1,3 @@
+#include "platform/ui/CTreeCtrl.h"
+
+IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
