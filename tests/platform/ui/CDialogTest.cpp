@@ -288,6 +288,31 @@ TEST_F(CDialogTest, AltWithACaptionsLetterClicksTheButtonOrFocusesAfterTheLabel)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+class MessageDialog : public CDialog {
+public:
+    MessageDialog() : CDialog(IDD_SECOND) {}
+
+protected:
+    LRESULT OnPrivate(WPARAM w, LPARAM l) { return LRESULT(w * 10 + WPARAM(l)); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(MessageDialog, CDialog)
+    ON_MESSAGE(WM_USER + 1, &MessageDialog::OnPrivate)
+END_MESSAGE_MAP()
+
+TEST_F(CDialogTest, OwnMessagesReachTheirHandlerAndReturnItsResult)
+{
+    MessageDialog dialog;
+    DialogDriver::Expect(IDD_SECOND, [](DialogScript& ui) {
+        EXPECT_EQ(ui.Dialog()->SendMessage(WM_USER + 1, 4, 2), 42);
+        EXPECT_EQ(ui.Dialog()->SendMessage(WM_USER + 2, 4, 2), 0);
+        EXPECT_EQ(LOWORD(ui.Dialog()->SendMessage(DM_GETDEFID)), IDOK);
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST_F(CDialogTest, DialogRendersToAPngOfItsSize)
 {
     QTemporaryDir dir;
