@@ -3,6 +3,7 @@
 #include "data/CreateDatabase.h"
 
 #include "data/BuiltInRuleSets.h"
+#include "data/CTable_QSNr.h"
 #include "data/CTable_Standard.h"
 #include "data/CTable_Version.h"
 #include "data/Schema.h"
@@ -35,6 +36,19 @@ void AddStandardRow(CDaoDatabase& database)
     table.Close();
 }
 
+// The blank default QS number that every opening makes sure of; present from
+// the start, the first opening of a fresh installation changes nothing.
+void AddBlankQSNrRow(CDaoDatabase& database)
+{
+    CTable_QSNr table(&database);
+    table.Open();
+    table.AddNew();
+    table.QSNr_ID = 0;
+    table.QSNr = " ";
+    table.Update();
+    table.Close();
+}
+
 } // namespace
 
 void CreateFreshDatabase(const char* path, const CString& password)
@@ -47,6 +61,7 @@ void CreateFreshDatabase(const char* path, const CString& password)
             database.CreateTable(table);
         AddVersionRow(database);
         AddStandardRow(database);
+        AddBlankQSNrRow(database);
         AddBuiltInRuleSets(database);
         database.CommitTrans();
         database.Close();

@@ -149,9 +149,32 @@ TEST(CDbTest, OpenHoldsTheFileExclusivelyUntilClose)
     EXPECT_TRUE(IsFree(fresh.Path()));
 }
 
+// Empties table QSNr of a fresh file, as in a database from before the blank QS number.
+void RemoveQsNumbers(FreshDatabase& fresh)
+{
+    CTable_QSNr table(&fresh.Open());
+    table.Open();
+    while (!table.IsEOF()) {
+        table.Delete();
+        table.MoveNext();
+    }
+}
+
+TEST(CDbTest, FreshDatabaseOpensWithItsBlankQsNumberUnmodified)
+{
+    FreshDatabase fresh;
+    fresh.Close();
+    CDb db;
+    ASSERT_TRUE(db.Open(fresh.Path().c_str(), ""));
+    EXPECT_EQ(db.m_QSNr_ID, 0);
+    EXPECT_EQ(db.m_pQSNr->GetRecordCount(), 1);
+    EXPECT_FALSE(db.m_bModified);
+}
+
 TEST(CDbTest, FirstOpenAddsTheBlankQsNumberOnce)
 {
     FreshDatabase fresh;
+    RemoveQsNumbers(fresh);
     fresh.Close();
     for (int round = 0; round < 2; ++round) {
         CDb db;
@@ -166,6 +189,7 @@ TEST(CDbTest, FirstOpenAddsTheBlankQsNumberOnce)
 TEST(CDbTest, ExistingBlankQsNumberIsFoundAndNotAddedAgain)
 {
     FreshDatabase fresh;
+    RemoveQsNumbers(fresh);
     {
         CTable_QSNr table(&fresh.Open());
         table.Open();
