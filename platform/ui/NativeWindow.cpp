@@ -270,12 +270,26 @@ void NativeWindow::SendDestroy()
         child->SendDestroy();
 }
 
+namespace {
+
+// The attached CWnds of window's subtree, children before their parent.
+void CollectAttached(const NativeWindow* window, std::vector<CWnd*>& out)
+{
+    for (const auto& child : window->Children())
+        CollectAttached(child.get(), out);
+    if (window->Attached())
+        out.push_back(window->Attached());
+}
+
+} // namespace
+
 void NativeWindow::Destroy(NativeWindow* window)
 {
     if (!FromHandle(window->Handle()) || window->m_destroying)
         return;
     window->SendDestroy();
-    CWnd* attached = window->m_attached;
+    std::vector<CWnd*> attached;
+    CollectAttached(window, attached);
     auto release = [window](std::vector<std::unique_ptr<NativeWindow>>& list) {
         auto it = std::find_if(list.begin(), list.end(), [window](const auto& p) { return p.get() == window; });
         if (it != list.end())
@@ -285,8 +299,9 @@ void NativeWindow::Destroy(NativeWindow* window)
         release(window->m_parent->m_children);
     else
         release(TopLevels());
-    if (attached && !FromHandle(reinterpret_cast<HWND>(window)))
-        attached->PostNcDestroy();
+    // The windows are gone: each C++ object gets its last call (views and frames delete themselves).
+    for (CWnd* wnd : attached)
+        wnd->PostNcDestroy();
 }
 
 QString AfxToQString(const CString& text) { return QString::fromUtf8(text.GetString(), text.ByteLength()); }

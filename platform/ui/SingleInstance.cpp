@@ -44,10 +44,20 @@ struct ForeignWindow {
     QString server;
 };
 
-std::set<ForeignWindow*>& Foreign()
+// One handle per foreign window class, kept for the run as Windows keeps HWNDs.
+std::map<QString, std::unique_ptr<ForeignWindow>>& Foreign()
 {
-    static std::set<ForeignWindow*> windows;
+    static std::map<QString, std::unique_ptr<ForeignWindow>> windows;
     return windows;
+}
+
+bool IsForeign(const ForeignWindow* window)
+{
+    for (const auto& [name, known] : Foreign()) {
+        if (known.get() == window)
+            return true;
+    }
+    return false;
 }
 
 QString Sanitized(const char* name)
@@ -156,9 +166,10 @@ HWND AfxFindForeignWindow(const char* className)
     if (!probe.waitForConnected(1000))
         return nullptr;
     probe.disconnectFromServer();
-    auto* window = new ForeignWindow{ServerName(className)};
-    Foreign().insert(window);
-    return reinterpret_cast<HWND>(window);
+    auto& window = Foreign()[ServerName(className)];
+    if (!window)
+        window = std::make_unique<ForeignWindow>(ForeignWindow{ServerName(className)});
+    return reinterpret_cast<HWND>(window.get());
 }
 
 HWND FindWindowA(const char* className, const char* windowName)
@@ -177,7 +188,7 @@ HWND FindWindowA(const char* className, const char* windowName)
 bool AfxForeignWindowCommand(HWND hwnd, int showCommand)
 {
     auto* window = reinterpret_cast<ForeignWindow*>(hwnd);
-    if (!hwnd || !Foreign().count(window))
+    if (!hwnd || !IsForeign(window))
         return false;
     QLocalSocket socket;
     socket.connectToServer(window->server);
