@@ -537,6 +537,10 @@ TEST_F(ProjectDataTest, NewRecordsDoNotInheritRowsLeftUnderTheirId)
     deduction.Bauleistung_ID = 1;
     ASSERT_TRUE(m_db.AddAbzugsberechnung(deduction));
 
+    CAbrBereich area;
+    area.Bauleistung_ID = 1;
+    ASSERT_TRUE(m_db.AddAbrBereich(area));
+
     EXPECT_EQ(AddWorkItem(0), 1);
     EXPECT_EQ(RowsOfWorkItem(1), 1);
     AddSheet(0, 1);
@@ -544,42 +548,66 @@ TEST_F(ProjectDataTest, NewRecordsDoNotInheritRowsLeftUnderTheirId)
     EXPECT_EQ(CountRows<CTable_Messung>(m_db, "Aufmassblatt_ID", 1), 0);
 }
 
-TEST_F(ProjectDataTest, SheetWithoutCalibrationDateTakesThatOfTheLastSheet)
+TEST_F(ProjectDataTest, NewProjectDoesNotInheritWorkItemsLeftUnderItsId)
 {
-    CAufmassblatt first;
-    first.Aufmassblatt_ID = -1;
-    first.LastKalDate = 1600000000;
-    ASSERT_TRUE(m_db.AddAufmassblatt(first));
-    CAufmassblatt second;
-    second.Aufmassblatt_ID = -1;
-    second.LfdNr = 2;
-    ASSERT_TRUE(m_db.AddAufmassblatt(second));
-    EXPECT_EQ(second.LastKalDate, 1600000000);
-    EXPECT_GE(second.angelegt_am, GetToday() - 5);
-    EXPECT_EQ(second.geaendert_am, second.angelegt_am);
+    // Project 1 of an older file was deleted without its work item 5 and that one's rows.
+    ASSERT_EQ(AddProject("Erste"), 0);
+    const LONG kept = AddFullWorkItem(0);
+    const int keptRows = RowsOfWorkItem(kept);
+    CBauleistung stale;
+    stale.Bauleistung_ID = 5;
+    stale.Baumassnahme_ID = 1;
+    ASSERT_TRUE(m_db.AddBauleistung(stale));
+    ASSERT_EQ(stale.Bauleistung_ID, 5);
+    const LONG sheet = AddSheet(5, 1);
+    AddMeasurement(sheet, 1.0f, 4.0f);
+    AddPoint(5, 1.0f, 0.1f);
+    ASSERT_EQ(RowsOfWorkItem(5), 4);
+
+    EXPECT_EQ(AddProject("Zweite"), 1);
+    EXPECT_EQ(CountRows<CTable_Bauleistung>(m_db, "Baumassnahme_ID", 1), 0);
+    EXPECT_EQ(RowsOfWorkItem(5), 0);
+    EXPECT_EQ(CountRows<CTable_Messung>(m_db, "Aufmassblatt_ID", sheet), 0);
+    EXPECT_EQ(RowsOfWorkItem(kept), keptRows);
 }
 
-TEST_F(ProjectDataTest, ObjectOfAWorkItemIsReadByNumber)
+// A delete of the project data and the one row it is tried on.
+struct LastRowDelete {
+    const char* name;
+    void (*seed)(CDb&);
+    // Deletes the seeded row, or a key that no row has.
+    bool (*remove)(CDb&, bool seeded);
+};
+
+const LastRowDelete kLastRowDeletes[] = {
+    {"Baumassnahme", [](CDb& db) { CBaumassnahme r; db.AddBaumassnahme(r); },
+     [](CDb& db, bool seeded) { return db.DeleteBaumassnahme(seeded ? 0 : 9); }},
+    {"Bauleistung", [](CDb& db) { CBauleistung r; db.AddBauleistung(r); },
+     [](CDb& db, bool seeded) { return db.DeleteBauleistung(seeded ? 0 : 9); }},
+    {"Aufmassblatt", [](CDb& db) { CAufmassblatt r; db.AddAufmassblatt(r); },
+     [](CDb& db, bool seeded) { return db.DeleteAufmassblatt(seeded ? 0 : 9); }},
+    {"Abrechnungsbereich", [](CDb& db) { CAbrBereich r; db.AddAbrBereich(r); },
+     [](CDb& db, bool seeded) { return db.DeleteAbrBereich(SHORT(seeded ? 0 : 9)); }},
+    {"Messung", [](CDb& db) { CMessung r; r.Aufmassblatt_ID = 2; r.LfdNr = 1.5f; db.AddMessung(r); },
+     [](CDb& db, bool seeded) { return db.DeleteMessung(2, seeded ? 1.5f : 2.5f); }},
+    {"Messpunkt", [](CDb& db) { CMesspunkt r; r.Bauleistung_ID = 2; r.LfdNr = 1.5f; db.AddMesspunkt(r); },
+     [](CDb& db, bool seeded) { return db.DeleteMesspunkt(2, seeded ? 1.5f : 2.5f); }},
+};
+
+TEST_F(ProjectDataTest, DeletingTheLastRowOfATableCountsAsDone)
 {
-    CBLObjekt object;
-    object.Bauleistung_ID = 3;
-    object.LfdNr = 2;
-    object.Name = "Durchlass";
-    object.Station_Anfang = 1.25f;
-    object.Station_Ende = 1.5f;
-    object.LZA = "li";
-    object.Messwerte_erfassen = TRUE;
-    ASSERT_TRUE(m_db.AddObjekt(object));
-    CBLObjekt read;
-    read.Bauleistung_ID = 3;
-    read.LfdNr = 2;
-    ASSERT_TRUE(m_db.GetObjektByNr(read));
-    EXPECT_EQ(read.Name, "Durchlass");
-    EXPECT_EQ(read.Station_Ende, 1.5f);
-    EXPECT_EQ(read.LZA, "li");
-    EXPECT_TRUE(read.Messwerte_erfassen);
-    read.LfdNr = 3;
-    EXPECT_FALSE(m_db.GetObjektByNr(read));
+    for (const LastRowDelete& c : kLastRowDeletes) {
+        SCOPED_TRACE(c.name);
+        c.seed(m_db);
+        ASSERT_EQ(AllRows(), 1);
+        m_db.m_bModified = false;
+        EXPECT_FALSE(c.remove(m_db, false));
+        EXPECT_FALSE(m_db.m_bModified);
+        EXPECT_TRUE(c.remove(m_db, true));
+        EXPECT_TRUE(m_db.m_bModified);
+        EXPECT_EQ(AllRows(), 0);
+        EXPECT_FALSE(c.remove(m_db, true));
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/CTable_TPD.h"
 #include "data/CTable_ZTVA.h"
 #include "data/CTable_ZTVT.h"
+#include "data/ZTVAFields.h"
 #include "data/ZTVA_Data.h"
 #include "data/ZTVT_Data.h"
 #include "tests/data/GatewayFixture.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -202,6 +204,65 @@ TEST_F(ZtvaSearchTest, BuiltInRowMatchesByItsNamesAlone)
     searched.Fassung = "13 ";
     EXPECT_EQ(m_db.FindZTVA(searched, nextId), -1);
     EXPECT_EQ(nextId, 2);
+}
+
+// Each single-precision limit and factor raised by one step, and both option words set.
+void ChangeEveryLimit(ZTVA_Data& r)
+{
+    float step = 0.5f;
+    auto bump = [&step](auto& column) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(column)>, float>) {
+            column += step;
+            step += 0.25f;
+        }
+    };
+#define KV_TEST_BUMP(type, name, def, eq, kind) bump(r.name);
+    KV_ZTVA_FIELDS(KV_TEST_BUMP, KV_TEST_UNUSED, KV_TEST_UNUSED, KV_TEST_UNUSED)
+#undef KV_TEST_BUMP
+    r.OptZTVA_2026 = 1;
+    r.Option1 = 1;
+}
+
+TEST_F(ZtvaSearchTest, BuiltInRowMatchesWithEveryLimitDifferent)
+{
+    ZTVA_Data stored;
+    ASSERT_TRUE(m_db.GetZTVA(stored, 0));
+    ZTVA_Data searched = stored;
+    ChangeEveryLimit(searched);
+    ASSERT_NE(searched.ED_DS_PA, stored.ED_DS_PA);
+    ASSERT_NE(searched.vergueteter_ME_R, stored.vergueteter_ME_R);
+    int nextId = 0;
+    EXPECT_EQ(m_db.FindZTVA(searched, nextId), 0);
+    // The same change to the user's own row no longer matches it.
+    ZTVA_Data own;
+    ASSERT_TRUE(m_db.GetZTVA(own, 1));
+    ChangeEveryLimit(own);
+    EXPECT_EQ(m_db.FindZTVA(own, nextId), -1);
+    EXPECT_EQ(nextId, 2);
+}
+
+TEST_F(ZtvaSearchTest, FindOrAddOfARuleSetReturnsMinusOneWhenTheInsertFails)
+{
+    ZTVA_Data ztva = Ztva("Neue Regel", "", TRUE);
+    korvalin::dao::FailNthRowWrite(1);
+    ExpectMessageBox(DaoErrorBox(AFX_DAO_ERROR_DISK_FULL).c_str(), IDOK);
+    m_db.m_bModified = false;
+    EXPECT_EQ(m_db.FindOrAddZTVA(ztva), -1);
+    korvalin::test::VerifyMessageBoxesShown();
+    EXPECT_EQ(CountRows<CTable_ZTVA>(m_db), 2);
+    EXPECT_FALSE(m_db.m_bModified);
+
+    EmptyTable<CTable_ZTVT>(m_db);
+    ZTVT_Data ztvt = Ztvt("ZTVT", 1.0f, FALSE);
+    korvalin::dao::FailNthRowWrite(1);
+    ExpectMessageBox(DaoErrorBox(AFX_DAO_ERROR_DISK_FULL).c_str(), IDOK);
+    EXPECT_EQ(m_db.FindOrAddZTVT(ztvt), -1);
+    korvalin::test::VerifyMessageBoxesShown();
+    EXPECT_EQ(CountRows<CTable_ZTVT>(m_db), 0);
+
+    // Nothing was left pending: the next attempts insert.
+    EXPECT_EQ(m_db.FindOrAddZTVA(ztva), 2);
+    EXPECT_EQ(m_db.FindOrAddZTVT(ztvt), 0);
 }
 
 TEST_F(ZtvaSearchTest, OwnRowMatchesOnlyWithEveryLimitAndOption)
