@@ -610,4 +610,42 @@ TEST_F(ProjectDataTest, DeletingTheLastRowOfATableCountsAsDone)
     }
 }
 
+TEST_F(ProjectDataTest, SheetWithoutCalibrationDateTakesThatOfTheLastSheet)
+{
+    CAufmassblatt first;
+    first.Aufmassblatt_ID = -1;
+    first.LastKalDate = 1600000000;
+    ASSERT_TRUE(m_db.AddAufmassblatt(first));
+    CAufmassblatt second;
+    second.Aufmassblatt_ID = -1;
+    second.LfdNr = 2;
+    ASSERT_TRUE(m_db.AddAufmassblatt(second));
+    EXPECT_EQ(second.LastKalDate, 1600000000);
+    EXPECT_GE(second.angelegt_am, GetToday() - 5);
+    EXPECT_EQ(second.geaendert_am, second.angelegt_am);
+}
+
+TEST_F(ProjectDataTest, ObjectOfAWorkItemIsReadByNumber)
+{
+    CBLObjekt object;
+    object.Bauleistung_ID = 3;
+    object.LfdNr = 2;
+    object.Name = "Durchlass";
+    object.Station_Anfang = 1.25f;
+    object.Station_Ende = 1.5f;
+    object.LZA = "li";
+    object.Messwerte_erfassen = TRUE;
+    ASSERT_TRUE(m_db.AddObjekt(object));
+    CBLObjekt read;
+    read.Bauleistung_ID = 3;
+    read.LfdNr = 2;
+    ASSERT_TRUE(m_db.GetObjektByNr(read));
+    EXPECT_EQ(read.Name, "Durchlass");
+    EXPECT_EQ(read.Station_Ende, 1.5f);
+    EXPECT_EQ(read.LZA, "li");
+    EXPECT_TRUE(read.Messwerte_erfassen);
+    read.LfdNr = 3;
+    EXPECT_FALSE(m_db.GetObjektByNr(read));
+}
+
 } // namespace
