@@ -221,6 +221,24 @@ TEST_F(CDialogAbzugTest, FirstPageShowsTheStoredCurrencyAndEnterCommitsTheTypedP
     EXPECT_EQ(Stored().Waehrungs_ID, 1);
 }
 
+TEST_F(CDialogAbzugTest, FirstPageShowsTheDefaultCurrencyWhenTheStoredOneIsUnknown)
+{
+    CAbzugsberechnung record;
+    record.Bauleistung_ID = m_work.Bauleistung_ID;
+    record.AEP_DS = 12.0f;
+    record.Waehrungs_ID = 7;
+    ASSERT_TRUE(m_db.AddAbzugsberechnung(record));
+    m_db.m_Standard.Waehrungs_ID = 2;
+    DialogDriver::Expect(IDD_ABZUG1, [](DialogScript& ui) {
+        EXPECT_EQ(ui.Text(IDC_A1_WAEHRUNG), "CHF");
+        EXPECT_EQ(ui.Text(IDC_A1_EINHEIT), "Einheitspreis [CHF/m²]");
+        ui.Click(IDOK);
+    });
+    DialogDriver::Expect(IDD_ABZUG2, [](DialogScript& ui) { ui.Click(IDCANCEL); });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(Stored().Waehrungs_ID, 2);
+}
+
 TEST_F(CDialogAbzugTest, EnterAfterClearingARequiredPriceLeavesThePageOpen)
 {
     StoreRecord(0, 1000.0f, 1500.0f);
@@ -302,6 +320,7 @@ TEST_F(CDialogAbzugTest, SecondPageKeepsWeiterDisabledWhileACheckedPackageHasNoA
 TEST_F(CDialogAbzugTest, ThirdPageSpreadsTheEnteredPartialAreaOverTheFlaggedPoints)
 {
     StoreRecord(0, 1000.0f, 1500.0f);
+    ASSERT_FALSE(m_db.m_AbzugEinzel[ABR_DS]);
     DialogDriver::Expect(IDD_ABZUG1, [](DialogScript& ui) { ui.Click(IDOK); });
     DialogDriver::Expect(IDD_ABZUG2, [](DialogScript& ui) { ui.Click(IDOK); });
     DialogDriver::Expect(IDD_ABZUG3, [](DialogScript& ui) {
@@ -346,6 +365,10 @@ TEST_F(CDialogAbzugTest, ThirdPageSpreadsTheEnteredPartialAreaOverTheFlaggedPoin
     EXPECT_FLOAT_EQ(StoredArea(1.0f), 15.0f);
     EXPECT_FLOAT_EQ(StoredArea(2.0f), 20.0f);
     EXPECT_FLOAT_EQ(StoredArea(3.0f), 15.0f);
+    // The choice of layers became the program default in the defaults row.
+    m_db.m_AbzugEinzel[ABR_DS] = 0;
+    m_db.LoadStandard();
+    EXPECT_TRUE(m_db.m_AbzugEinzel[ABR_DS]);
 }
 
 TEST_F(CDialogAbzugTest, ComputedPartialAreaIsTheLayerAreaOverTheNumberOfPoints)

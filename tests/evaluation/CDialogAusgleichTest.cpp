@@ -134,6 +134,25 @@ TEST_F(CDialogAusgleichTest, SwitchingBackToAutomaticRecomputesAtOnce)
     EXPECT_EQ(StoredWork().AD_Bemerk1, "");
 }
 
+TEST_F(CDialogAusgleichTest, ARadioClickInManualModeRecomputesWithTheChosenOption)
+{
+    StoreManual(4.5f);
+    DialogDriver::Expect(IDD_AUSGLEICH, [](DialogScript& ui) {
+        EXPECT_EQ(ui.Text(IDC_AG_DS_ABR), "4.50");
+        ui.Click(IDC_AG_NUR1SCHICHT);
+        EXPECT_EQ(ui.Text(IDC_AG_DS_ABR), "3.66");
+        // Still manual: the computed value may be overwritten.
+        EXPECT_FALSE(IsReadOnly(ui, IDC_AG_DS_ABR));
+        ui.Click(IDOK);
+    });
+    CDialogAusgleich dialog;
+    EXPECT_EQ(Run(dialog), IDOK);
+    const CBauleistung stored = StoredWork();
+    EXPECT_TRUE(stored.Ausgleich_nur1Schicht);
+    EXPECT_FALSE(stored.autom_Berechnung);
+    EXPECT_FLOAT_EQ(stored.AD_Deckschicht, 3.66f);
+}
+
 TEST_F(CDialogAusgleichTest, CancelLeavesTheCalculatorAndTheWorkItemAsTheyWere)
 {
     StoreManual(4.5f);
