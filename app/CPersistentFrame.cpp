@@ -55,6 +55,7 @@ void CPersistentFrame::ActivateFrame(int nCmdShow)
         placement.ptMinPosition = POINT{0, 0};
         placement.ptMaxPosition = POINT{-GetSystemMetrics(SM_CXBORDER), -GetSystemMetrics(SM_CYBORDER)};
         placement.rcNormalPosition = rect;
+        LoadBarState(app->m_pszProfileName);
         SetWindowPlacement(&placement);
     }
     CFrameWnd::ActivateFrame(nCmdShow);
@@ -81,6 +82,7 @@ void CPersistentFrame::OnDestroy()
         app->WriteProfileString(kSection, "Rect", text);
         app->WriteProfileInt(kSection, "icon", icon);
         app->WriteProfileInt(kSection, "max", max);
+        SaveBarState(app->m_pszProfileName);
     }
     CFrameWnd::OnDestroy();
 }

@@ -58,6 +58,17 @@ private:
 
 QMainWindow* MainOf(CWnd* frame) { return frame ? qobject_cast<QMainWindow*>(frame->GetQWidget()) : nullptr; }
 
+struct DockSide {
+    DWORD side;
+    Qt::ToolBarArea area;
+};
+constexpr DockSide kDockSides[] = {
+    {CBRS_ALIGN_LEFT, Qt::LeftToolBarArea},
+    {CBRS_ALIGN_TOP, Qt::TopToolBarArea},
+    {CBRS_ALIGN_RIGHT, Qt::RightToolBarArea},
+    {CBRS_ALIGN_BOTTOM, Qt::BottomToolBarArea},
+};
+
 } // namespace
 
 BOOL CControlBar::CreateBar(CWnd* frame, QWidget* widget, UINT id)
@@ -123,6 +134,50 @@ BOOL CToolBar::LoadToolBar(UINT id)
     }
     UpdateButtons();
     return TRUE;
+}
+
+void CToolBar::EnableDocking(DWORD sides)
+{
+    if (!m_bar)
+        return;
+    Qt::ToolBarAreas areas;
+    for (const DockSide& entry : kDockSides) {
+        if (sides & entry.side)
+            areas |= entry.area;
+    }
+    m_bar->setFloatable(false);
+    m_bar->setMovable(bool(areas));
+    if (areas)
+        m_bar->setAllowedAreas(areas);
+}
+
+DWORD CToolBar::GetDockSide() const
+{
+    QMainWindow* main = m_bar ? qobject_cast<QMainWindow*>(m_bar->parentWidget()) : nullptr;
+    if (!main)
+        return 0;
+    Qt::ToolBarArea area = main->toolBarArea(m_bar);
+    for (const DockSide& entry : kDockSides) {
+        if (entry.area == area)
+            return entry.side;
+    }
+    return 0;
+}
+
+BOOL CToolBar::DockAt(DWORD side)
+{
+    QMainWindow* main = m_bar ? qobject_cast<QMainWindow*>(m_bar->parentWidget()) : nullptr;
+    if (!main)
+        return FALSE;
+    for (const DockSide& entry : kDockSides) {
+        if (entry.side == side && m_bar->isAreaAllowed(entry.area)) {
+            bool shown = GetStyle() & WS_VISIBLE;
+            main->addToolBar(entry.area, m_bar);
+            m_bar->setVisible(shown);
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 void CToolBar::UpdateButtons()

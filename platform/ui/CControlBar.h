@@ -13,7 +13,9 @@ class CFrameWnd;
 class QStatusBar;
 class QToolBar;
 
-constexpr DWORD CBRS_ALIGN_TOP = 0x1000;
+constexpr DWORD CBRS_ALIGN_LEFT = 0x1000;
+constexpr DWORD CBRS_ALIGN_TOP = 0x2000;
+constexpr DWORD CBRS_ALIGN_RIGHT = 0x4000;
 constexpr DWORD CBRS_ALIGN_BOTTOM = 0x8000;
 constexpr DWORD CBRS_ALIGN_ANY = 0xF000;
 constexpr DWORD CBRS_TOP = CBRS_ALIGN_TOP;
@@ -29,7 +31,12 @@ class CControlBar : public CWnd {
 public:
     void SetBarStyle(DWORD style) { m_barStyle = style; }
     DWORD GetBarStyle() const { return m_barStyle; }
-    void EnableDocking(DWORD) {}
+    // The sides (CBRS_ALIGN_...) the user may dock the bar at.
+    virtual void EnableDocking(DWORD) {}
+    // The side the bar is docked at (CBRS_ALIGN_...), 0 for a bar that does
+    // not dock; DockAt moves it to one of its allowed sides.
+    virtual DWORD GetDockSide() const { return 0; }
+    virtual BOOL DockAt(DWORD) { return FALSE; }
 
 protected:
     // Makes a child window of frame with id whose widget is widget.
@@ -47,6 +54,12 @@ public:
     BOOL LoadToolBar(UINT id);
     // Asks the update handlers of the frame's route for each button.
     void UpdateButtons();
+
+    // The user may drag the bar to the given sides of the frame (it does
+    // not float).
+    void EnableDocking(DWORD sides) override;
+    DWORD GetDockSide() const override;
+    BOOL DockAt(DWORD side) override;
 
 private:
     QToolBar* m_bar = nullptr;

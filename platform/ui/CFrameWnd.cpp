@@ -1,5 +1,6 @@
 #include "platform/ui/CFrameWnd.h"
 
+#include "platform/core/Profile.h"
 #include "platform/ui/CControlBar.h"
 #include "platform/ui/CPreviewView.h"
 #include "platform/ui/CView.h"
@@ -395,6 +396,60 @@ void CFrameWnd::PostNcDestroy()
         AfxPostQuitMessage(0);
     }
     delete this;
+}
+
+void CFrameWnd::DockControlBar(CControlBar* bar)
+{
+    if (bar && bar->GetDockSide() != 0)
+        bar->DockAt(CBRS_ALIGN_TOP);
+}
+
+namespace {
+
+CString BarSection(LPCTSTR profileName, int index)
+{
+    CString section;
+    section.Format("%s-Bar%d", profileName ? profileName : "", index);
+    return section;
+}
+
+CString SummarySection(LPCTSTR profileName) { return CString(profileName ? profileName : "") + "-Summary"; }
+
+} // namespace
+
+void CFrameWnd::SaveBarState(LPCTSTR profileName) const
+{
+    NativeWindow* native = Native();
+    if (!native)
+        return;
+    int count = 0;
+    for (const auto& child : native->Children()) {
+        auto* bar = dynamic_cast<CControlBar*>(child->Attached());
+        if (!bar)
+            continue;
+        CString section = BarSection(profileName, count++);
+        AfxDeleteProfileSection(section);
+        AfxWriteProfileInt(section, "BarID", bar->GetDlgCtrlID());
+        AfxWriteProfileInt(section, "Visible", (bar->GetStyle() & WS_VISIBLE) ? 1 : 0);
+        if (DWORD side = bar->GetDockSide())
+            AfxWriteProfileInt(section, "Docking", int(side));
+    }
+    AfxWriteProfileInt(SummarySection(profileName), "Bars", count);
+}
+
+void CFrameWnd::LoadBarState(LPCTSTR profileName)
+{
+    int count = int(AfxGetProfileInt(SummarySection(profileName), "Bars", 0));
+    for (int i = 0; i < count; ++i) {
+        CString section = BarSection(profileName, i);
+        int id = int(AfxGetProfileInt(section, "BarID", 0));
+        CControlBar* bar = id ? AfxFindControlBar(this, UINT(id)) : nullptr;
+        if (!bar)
+            continue;
+        if (int side = int(AfxGetProfileInt(section, "Docking", 0)))
+            bar->DockAt(DWORD(side));
+        bar->ShowWindow(AfxGetProfileInt(section, "Visible", 1) ? SW_SHOW : SW_HIDE);
+    }
 }
 
 BOOL CFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const

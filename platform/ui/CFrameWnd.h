@@ -11,6 +11,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/FrameTypes.h"
 
+class CControlBar;
 class CDocument;
 class CView;
 
@@ -39,6 +40,16 @@ public:
     CMenu* GetMenu() const { return m_pMenu; }
     // Loads accelerator table id in place of the current one.
     BOOL LoadAccelTable(UINT id);
+
+    // The frame docks bars on every side; DockControlBar puts bar at its
+    // default place, the top.
+    void EnableDocking(DWORD) {}
+    void DockControlBar(CControlBar* bar);
+    // Visibility and docking side of the frame's control bars in the
+    // profile sections "<profileName>-Summary" and "<profileName>-Bar<n>";
+    // loading leaves bars without a stored state as they are.
+    void SaveBarState(LPCTSTR profileName) const;
+    void LoadBarState(LPCTSTR profileName);
 
     BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);

@@ -23,7 +23,8 @@ void AppTest::SetUp()
     m_folder = NewScratchFolder() + "/";
     std::filesystem::create_directories(m_folder + "db");
     AfxSetProfileRoot("Quellmark GmbH", "Korvalin");
-    for (const char* section : {"Last Selection", "Window size", "Spaltenbreiten"})
+    for (const char* section :
+         {"Last Selection", "Window size", "Spaltenbreiten", "Korvalin-Summary", "Korvalin-Bar0", "Korvalin-Bar1"})
         AfxDeleteProfileSection(section);
     m_app = std::make_unique<TestApp>();
     m_app->SetProgramFolder(m_folder.c_str());

@@ -4,6 +4,7 @@
 
 #include "data/CBaumassnahme.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CControlBar.h"
 #include "res/resource.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MessageBoxQueue.h"
@@ -88,6 +89,29 @@ TEST_F(CMainFrameTest, FailedSaveKeepsTheWorkMarkedAndAClosePending)
     EXPECT_TRUE(std::filesystem::exists(DbPath("temp.mdb")));
 }
 
+// The working copy is gone from under the running program (a folder has
+// taken its name): the save fails, the reopen too, and the program ends with
+// a failure status, the main database untouched.
+TEST_F(CMainFrameTest, SaveThatCannotReopenTheWorkingCopyEndsWithFailureStatus)
+{
+    CreateMain();
+    std::string before = ReadFileBytes(DbPath("Korvalin.mdb"));
+    ASSERT_TRUE(Start());
+    std::filesystem::rename(DbPath("temp.mdb"), DbPath("weg.mdb"));
+    std::filesystem::create_directories(DbPath("temp.mdb"));
+    ExpectMessageBox("Die Datenbank konnte nicht gespeichert werden!\n", IDOK, MB_OK | MB_ICONERROR);
+    std::string missing = "Fehler: in Tabelle oder Index: Error DAO bd0: Die Datei wurde nicht gefunden. (" +
+                          DbPath("temp.mdb") + ")\nSrc: DAO.Database\nBitte diese Meldung dem Hersteller mitteilen!";
+    ExpectMessageBox(missing.c_str(), IDOK);
+    ExpectMessageBox("Die Datenbank konnte nicht geöffnet werden!\nDie Anwendung wird daher geschlossen!", IDOK,
+                     MB_OK | MB_ICONERROR);
+    Command(ID_DATEI_SPEICHERN);
+    EXPECT_EQ(m_app->m_endedWith, 1);
+    EXPECT_EQ(ReadFileBytes(DbPath("Korvalin.mdb")), before);
+    EXPECT_FALSE(std::filesystem::exists(DbPath("old.mdb")));
+    EXPECT_EQ(int(AfxGetProfileInt("Last Selection", "BM_ID", -5)), -5);
+}
+
 TEST_F(CMainFrameTest, CloseWithoutChangesAsksNothingAndDeletesTheWorkingCopy)
 {
     CreateMain();
@@ -137,6 +161,35 @@ TEST_F(CMainFrameTest, ClosingWritesThePlacementThatTheNextStartRestores)
     EXPECT_EQ(AfxGetProfileString("Window size", "Rect", ""), "0040 0050 0640 0530");
     EXPECT_EQ(int(AfxGetProfileInt("Window size", "max", 7)), 0);
     EXPECT_EQ(int(AfxGetProfileInt("Window size", "icon", 7)), 0);
+}
+
+TEST_F(CMainFrameTest, HiddenStatusBarAndTheToolbarsSideComeBackAtTheNextStart)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    auto* toolbar = dynamic_cast<CToolBar*>(AfxFindControlBar(Frame(), AFX_IDW_TOOLBAR));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->GetDockSide(), CBRS_ALIGN_TOP);
+    Command(ID_VIEW_STATUS_BAR);
+    ASSERT_TRUE(toolbar->DockAt(CBRS_ALIGN_LEFT)); // where the user dragged it
+    Command(ID_APP_EXIT);
+    ASSERT_EQ(m_app->m_pMainWnd, nullptr);
+
+    m_app.reset();
+    m_app = std::make_unique<TestApp>();
+    m_app->SetProgramFolder(m_folder.c_str());
+    ASSERT_TRUE(Start());
+    CControlBar* status = AfxFindControlBar(Frame(), AFX_IDW_STATUS_BAR);
+    toolbar = dynamic_cast<CToolBar*>(AfxFindControlBar(Frame(), AFX_IDW_TOOLBAR));
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_FALSE(status->IsWindowVisible());
+    EXPECT_TRUE(toolbar->IsWindowVisible());
+    EXPECT_EQ(toolbar->GetDockSide(), CBRS_ALIGN_LEFT);
+    CCmdUI state;
+    state.m_nID = ID_VIEW_STATUS_BAR;
+    ASSERT_TRUE(state.DoUpdate(Frame()));
+    EXPECT_EQ(state.m_nCheck, 0);
 }
 
 TEST_F(CMainFrameTest, EmptyRectGivesTheDefaultWindow)
