@@ -44,11 +44,19 @@ BOOL CKorvalinApp::InitInstance()
                                           RUNTIME_CLASS(CViewAuswahl)));
     CCommandLineInfo info;
     ParseCommandLine(info);
-    if (!ProcessShellCommand(info))
+    if (!ProcessShellCommand(info)) {
+        m_bStartFailed = true;
         return FALSE;
+    }
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     return TRUE;
+}
+
+int CKorvalinApp::ExitInstance()
+{
+    int status = CWinApp::ExitInstance();
+    return m_bStartFailed ? 1 : status;
 }
 
 void CKorvalinApp::SwitchView(int mode, const char* title)

@@ -17,6 +17,8 @@ public:
     ~CKorvalinApp() override;
 
     BOOL InitInstance() override;
+    // 1 after a start that failed once this was the only instance, else 0.
+    int ExitInstance() override;
 
     // Mode 1 selection, 3 evaluation, 4 measurement sheet; title (when not
     // null) becomes the main window's text.
@@ -46,6 +48,7 @@ private:
     SingleInstanceGuard m_Guard;
     CKorvalinDoc* m_pDoc = nullptr;
     CString m_strProgramFolder;
+    bool m_bStartFailed = false;
 };
 
 CKorvalinApp* GetKorvalinApp();

@@ -30,6 +30,7 @@ CWinApp::CWinApp(LPCTSTR appName) : m_strAppName(appName)
 {
     g_app = this;
     m_pszAppName = m_strAppName.GetString();
+    m_pszProfileName = m_pszAppName;
 }
 
 CWinApp::~CWinApp()
@@ -79,6 +80,7 @@ void CWinApp::SetRegistryKey(LPCTSTR company)
             m_strAppName = name;
     }
     m_pszAppName = m_strAppName.GetString();
+    m_pszProfileName = m_pszAppName;
     AfxSetProfileRoot(company, m_strAppName);
 }
 
@@ -148,10 +150,9 @@ int AfxWinMain(int argc, char** argv)
         if (name.LoadString(AFX_IDS_APP_TITLE))
             app->m_strAppName = name;
         app->m_pszAppName = app->m_strAppName.GetString();
+        app->m_pszProfileName = app->m_pszAppName;
     }
-    if (!app->InitInstance()) {
-        app->ExitInstance();
-        return 0;
-    }
+    if (!app->InitInstance())
+        return app->ExitInstance();
     return app->Run();
 }

@@ -28,7 +28,8 @@ public:
     explicit CWinApp(LPCTSTR appName = nullptr);
     ~CWinApp() override;
 
-    // FALSE ends the program without a message.
+    // FALSE ends the program without a message; the exit status is then
+    // ExitInstance's.
     virtual BOOL InitInstance();
     virtual int ExitInstance();
     // The event loop until the main window is destroyed; ExitInstance's code.
@@ -57,6 +58,8 @@ public:
     CWnd* m_pMainWnd = nullptr;
     CString m_strAppName;
     LPCTSTR m_pszAppName = nullptr;
+    // The name under which the frame keeps its bar state: the application's name.
+    LPCTSTR m_pszProfileName = nullptr;
 
 protected:
     DECLARE_MESSAGE_MAP()

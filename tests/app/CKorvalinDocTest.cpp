@@ -120,6 +120,22 @@ TEST_F(CKorvalinDocTest, FailedStartKeepsTheStoredWindowPlacement)
     EXPECT_EQ(AfxGetProfileString("Window size", "Rect", ""), "0100 0100 0900 0700");
 }
 
+TEST_F(CKorvalinDocTest, DatabaseThatDoesNotOpenEndsTheStartWithFailureStatus)
+{
+    WriteFileBytes(DbPath("Korvalin.mdb"), "keine Datenbank");
+    AfxWriteProfileString("Window size", "Rect", "0100 0100 0900 0700");
+    ExpectMessageBox("Fehler: in Tabelle oder Index: Error DAO bd7: Ungültiges Kennwort oder keine gültige "
+                     "Datenbank.\nSrc: DAO.Database\nBitte diese Meldung dem Hersteller mitteilen!",
+                     IDOK);
+    ExpectMessageBox("Die Datenbank konnte nicht geöffnet werden!\nDie Anwendung wird daher geschlossen!", IDOK,
+                     MB_OK | MB_ICONERROR);
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+    EXPECT_EQ(m_app->ExitInstance(), 1);
+    // The frame that was never shown leaves the stored placement alone.
+    EXPECT_EQ(AfxGetProfileString("Window size", "Rect", ""), "0100 0100 0900 0700");
+}
+
 TEST_F(CKorvalinDocTest, UnwritableConfiguredFolderWarnsAndFallsBackToTheDbFolder)
 {
     CreateMain();
