@@ -28,6 +28,16 @@ public:
     CString GetLine1() const { return m_Line1; }
     CString GetLine2() const { return m_Line2; }
 
+    // The header bitmap that replaces letterhead lines and logos: off until
+    // switched on with the bitmap's full path.
+    bool UseHeaderBitmap() const { return m_bHeaderBitmap; }
+    CString GetHeaderBitmapPath() const { return m_HeaderBitmapPath; }
+    void SetHeaderBitmap(bool use, const CString& path)
+    {
+        m_bHeaderBitmap = use;
+        m_HeaderBitmapPath = path;
+    }
+
 private:
     TokenLine m_Eintraege[kMaxEintraege];
     int m_nEintraege = 0;
@@ -37,4 +47,6 @@ private:
     int m_nSize2 = 18;
     CString m_Line1;
     CString m_Line2;
+    bool m_bHeaderBitmap = false;
+    CString m_HeaderBitmapPath;
 };

@@ -2,7 +2,10 @@
 #include "data/DbAccess.h"
 
 #include "data/CDb.h"
+#include "data/CDbPfad.h"
 #include "data/IReferenceLookup.h"
+
+CString IDbDocument::GetProgramFolder() { return ::GetProgramFolder(); }
 
 namespace korvalin {
 
@@ -20,5 +23,7 @@ void SetDbDocument(IDbDocument* document)
 IDbDocument* GetDbDocument() { return g_document; }
 
 CDb* GetDb() { return g_document ? g_document->GetDb() : nullptr; }
+
+CString GetDocumentProgramFolder() { return g_document ? g_document->GetProgramFolder() : ::GetProgramFolder(); }
 
 } // namespace korvalin

@@ -9,7 +9,6 @@
 #include "data/CAG.h"
 #include "data/CAbrBereich.h"
 #include "data/CDb.h"
-#include "data/CDbPfad.h"
 #include "data/DbAccess.h"
 
 #include "platform/core/CFile.h"
@@ -227,7 +226,7 @@ void CDruck::DrawBitmapFile(CDC* pDC, int x1, int y1, int x2, int y2, RECT* draw
                             bool centred)
 {
     *drawn = RECT{x1, y1, x2, y2};
-    const CString path = fullPath ? name : GetProgramFolder() + name;
+    const CString path = fullPath ? name : korvalin::GetDocumentProgramFolder() + name;
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
         return;

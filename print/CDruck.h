@@ -150,11 +150,6 @@ public:
     double m_dSumme[8] = {};
     int m_nAnzahl[8] = {};
 
-    // The header-bitmap setting of the letterhead (flag and full path); the
-    // letterhead record does not carry it yet, so the caller sets it.
-    bool m_bKopfBitmap = false;
-    CString m_strKopfBitmap;
-
 private:
     // The problem-value marking and its tint, held by the gateway.
     bool Markierung() const;

@@ -43,23 +43,24 @@ void CDruck::DrawSeitenkopf(CDC* pDC)
     text.SetAlign(TA_CENTER);
 
     const CBriefkopf briefkopf = m_pDb != nullptr ? m_pDb->m_Briefkopf : CBriefkopf();
+    const bool kopfBitmap = briefkopf.UseHeaderBitmap();
     const int m = X[2] + (X[7] - X[2]) / 2;
     text.SetPointSize(briefkopf.GetSize1());
     text.SetFaceName(briefkopf.GetFaceName());
-    if (!m_bKopfBitmap)
+    if (!kopfBitmap)
         text.TextOut(briefkopf.GetLine1(), m, Y[1]);
     text.SetFaceName("Arial");
     text.SetPointSize(briefkopf.GetSize2());
     text.SetWeight(FW_NORMAL);
-    if (!m_bKopfBitmap)
+    if (!kopfBitmap)
         text.TextOut(briefkopf.GetLine2(), m, Y[3]);
 
     RECT drawn{};
-    if (!m_bKopfBitmap) {
+    if (!kopfBitmap) {
         DrawBitmapFile(pDC, X[7], m_nTop, m_nRight, Y[5], &drawn, "Logor.bmp", false, true);
         DrawBitmapFile(pDC, m_nLeft, m_nTop, X[2], Y[5], &drawn, "Logo.bmp", false, true);
     } else {
-        DrawBitmapFile(pDC, m_nLeft, Y[0], m_nFixedColumn, Y[5], &drawn, m_strKopfBitmap, true, false);
+        DrawBitmapFile(pDC, m_nLeft, Y[0], m_nFixedColumn, Y[5], &drawn, briefkopf.GetHeaderBitmapPath(), true, false);
     }
 
     text.SetPointSize(m_nFontSize);
@@ -83,7 +84,7 @@ void CDruck::DrawSeitenkopf(CDC* pDC)
     DrawFrame(pDC, m_nLeft, m_nTop, m_nRight, m_nBottom);
     pDC->SelectObject(&thin);
     DrawHLine(pDC, Y[5], m_nLeft, m_nRight);
-    if (!m_bKopfBitmap)
+    if (!kopfBitmap)
         DrawVLine(pDC, X[2], m_nTop, Y[5]);
     DrawVLine(pDC, drawn.right, m_nTop, Y[5]);
 
@@ -105,22 +106,23 @@ void CDruck::DrawAufmassblattKopf(CDC* pDC)
     const int m = x2s + (X[8] - x2s) / 2;
 
     const CBriefkopf briefkopf = m_pDb != nullptr ? m_pDb->m_Briefkopf : CBriefkopf();
+    const bool kopfBitmap = briefkopf.UseHeaderBitmap();
     text.SetPointSize(briefkopf.GetSize1());
     text.SetFaceName(briefkopf.GetFaceName());
-    if (!m_bKopfBitmap)
+    if (!kopfBitmap)
         text.TextOut(briefkopf.GetLine1(), m, Y[1] + lh / 8);
     text.SetFaceName("Arial");
     text.SetPointSize(briefkopf.GetSize2());
     text.SetWeight(FW_NORMAL);
-    if (!m_bKopfBitmap)
+    if (!kopfBitmap)
         text.TextOut(briefkopf.GetLine2(), m, Y[3] + lh / 2);
 
     RECT drawn{};
-    if (!m_bKopfBitmap) {
+    if (!kopfBitmap) {
         DrawBitmapFile(pDC, X[8], m_nTop, m_nRight, Y[4], &drawn, "Logor.bmp", false, true);
         DrawBitmapFile(pDC, m_nLeft, m_nTop, x2s, Y[4], &drawn, "Logo.bmp", false, true);
     } else {
-        DrawBitmapFile(pDC, m_nLeft, Y[0], m_nFixedColumn, Y[4], &drawn, m_strKopfBitmap, true, false);
+        DrawBitmapFile(pDC, m_nLeft, Y[0], m_nFixedColumn, Y[4], &drawn, briefkopf.GetHeaderBitmapPath(), true, false);
     }
 
     text.SetPointSize(8);
@@ -130,7 +132,7 @@ void CDruck::DrawAufmassblattKopf(CDC* pDC)
     DrawFrame(pDC, m_nLeft, m_nTop, m_nRight, m_nBottom);
     pDC->SelectObject(&thin);
     DrawHLine(pDC, Y[4], m_nLeft, m_nRight);
-    if (!m_bKopfBitmap)
+    if (!kopfBitmap)
         DrawVLine(pDC, x2s, m_nTop, Y[4]);
     DrawVLine(pDC, drawn.right, m_nTop, Y[4]);
 

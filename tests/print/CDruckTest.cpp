@@ -221,7 +221,117 @@ protected:
         ReportTest::SetUp();
         AddWorkItem();
     }
+    // Puts a file of these bytes into the program folder.
+    void WriteProgramFile(const char* name, const std::vector<BYTE>& bytes)
+    {
+        std::ofstream(m_programFolder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    // A grey 24-bit bitmap of the given size.
+    static std::vector<BYTE> GreyBmp(LONG width, LONG height)
+    {
+        BmpSpec s;
+        s.width = width;
+        s.height = height;
+        s.pixels.assign(size_t((width * 3 + 3) / 4 * 4) * size_t(height), 0x80);
+        return BuildBmp(s);
+    }
+    // The head of the evaluation pages on a fresh recording DC.
+    std::unique_ptr<CRecordingDC> DrawHead(CAuswertung& a, std::unique_ptr<CDruck>& d)
+    {
+        auto dc = LometricDC();
+        d = std::make_unique<CDruck>(dc.get(), RECT{0, 0, 1900, -2700}, 63, false);
+        d->SetAuswertung(&a);
+        d->DrawSeitenkopf(dc.get());
+        return dc;
+    }
 };
+
+TEST_F(SeitenkopfTest, LogosFromTheProgramFolderStandInTheirBoxes)
+{
+    WriteProgramFile("Logo.bmp", GreyBmp(200, 100));
+    WriteProgramFile("Logor.bmp", GreyBmp(100, 100));
+    CAuswertung& a = Evaluate(3);
+    std::unique_ptr<CDruck> d;
+    auto dc = DrawHead(a, d);
+    ASSERT_EQ(dc->Bitmaps().size(), 2u);
+    // Logor.bmp first, centred in (X[7], top) to (right, Y[5]); then Logo.bmp
+    // in (left, top) to (X[2], Y[5]).
+    const CRect right = dc->Bitmaps()[0].dest;
+    const CRect left = dc->Bitmaps()[1].dest;
+    EXPECT_EQ(dc->Bitmaps()[0].source, CSize(100, 100));
+    EXPECT_EQ(dc->Bitmaps()[1].source, CSize(200, 100));
+    EXPECT_GE(right.left, d->X[7]);
+    EXPECT_LE(right.right, d->m_nRight);
+    EXPECT_GE(left.left, d->m_nLeft);
+    EXPECT_LT(left.right, d->X[2]);
+    EXPECT_LE(left.top, d->m_nTop);
+    EXPECT_GE(left.bottom, d->Y[5]);
+    // The separator after the left logo follows its drawn right edge.
+    bool separator = false;
+    for (const DCLineRecord& l : dc->Lines())
+        separator |= l.from == CPoint(left.right, d->m_nTop) && l.to == CPoint(left.right, d->Y[5]);
+    EXPECT_TRUE(separator);
+}
+
+// A malformed Logo.bmp shows "Lesefehler" once and changes nothing else on
+// the page: the head is the same as without the file.
+TEST_F(SeitenkopfTest, MalformedLogoShowsLesefehlerAndNothingElse)
+{
+    struct Malformed {
+        const char* name;
+        std::vector<BYTE> bytes;
+    };
+    std::vector<BYTE> truncated = GreyBmp(200, 100);
+    truncated.resize(truncated.size() / 2);
+    BmpSpec huge;
+    huge.width = 200;
+    huge.height = 100;
+    huge.sizeImage = 0x7FFFFFF0;
+    huge.pixels.assign(size_t(600) * 100, 0x80);
+    BmpSpec hugeSides = huge;
+    hugeSides.sizeImage = 0;
+    hugeSides.width = 0x40000000;
+    hugeSides.height = 0x40000000;
+    BmpSpec colours;
+    colours.width = 4;
+    colours.height = 2;
+    colours.bitCount = 8;
+    colours.clrUsed = 257;
+    colours.colours.assign(257, RGBQUAD{});
+    colours.pixels.assign(8, 1);
+    BmpSpec tableMissing = colours;
+    tableMissing.clrUsed = 0; // 256 entries announced, 4 there
+    tableMissing.colours.assign(4, RGBQUAD{});
+    const Malformed cases[] = {
+        {"truncated", truncated},
+        {"huge declared image size", BuildBmp(huge)},
+        {"huge declared sides", BuildBmp(hugeSides)},
+        {"more colours than eight bits hold", BuildBmp(colours)},
+        {"colour table shorter than announced", BuildBmp(tableMissing)},
+    };
+
+    CAuswertung& a = Evaluate(3);
+    std::unique_ptr<CDruck> d;
+    auto plain = DrawHead(a, d);
+    for (const Malformed& c : cases) {
+        WriteProgramFile("Logo.bmp", c.bytes);
+        ExpectMessageBox("Lesefehler", IDOK, MB_OK);
+        auto dc = DrawHead(a, d);
+        EXPECT_TRUE(dc->Bitmaps().empty()) << c.name;
+        ASSERT_EQ(dc->Texts().size(), plain->Texts().size()) << c.name;
+        for (size_t i = 0; i < dc->Texts().size(); ++i) {
+            EXPECT_EQ(dc->Texts()[i].text, plain->Texts()[i].text) << c.name;
+            EXPECT_EQ(dc->Texts()[i].position, plain->Texts()[i].position) << c.name;
+        }
+        ASSERT_EQ(dc->Lines().size(), plain->Lines().size()) << c.name;
+        for (size_t i = 0; i < dc->Lines().size(); ++i) {
+            EXPECT_EQ(dc->Lines()[i].from, plain->Lines()[i].from) << c.name;
+            EXPECT_EQ(dc->Lines()[i].to, plain->Lines()[i].to) << c.name;
+        }
+        EXPECT_TRUE(dc->Rectangles().empty()) << c.name;
+    }
+}
 
 TEST_F(SeitenkopfTest, HeadShowsProjectWorkItemClientAndCostCentre)
 {
@@ -293,6 +403,8 @@ TEST_F(SeitenkopfTest, WithoutLogosBothSeparatorsFallTogetherAtTheSecondStop)
 
 TEST_F(SeitenkopfTest, HeaderBitmapReplacesLetterheadAndLogos)
 {
+    WriteProgramFile("Logo.bmp", GreyBmp(20, 10));
+    WriteProgramFile("Logor.bmp", GreyBmp(20, 10));
     TempFolder folder;
     BmpSpec s;
     s.width = 400;
@@ -305,8 +417,7 @@ TEST_F(SeitenkopfTest, HeaderBitmapReplacesLetterheadAndLogos)
     CAuswertung& a = Evaluate(3);
     auto dc = LometricDC();
     CDruck d(dc.get(), RECT{0, 0, 1900, -2700}, 63, false);
-    d.m_bKopfBitmap = true;
-    d.m_strKopfBitmap = path.c_str();
+    m_db.m_Briefkopf.SetHeaderBitmap(true, path.c_str());
     d.SetAuswertung(&a);
     d.DrawSeitenkopf(dc.get());
     ASSERT_EQ(dc->Bitmaps().size(), 1u);

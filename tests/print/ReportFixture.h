@@ -1,7 +1,9 @@
 // A report page's world for tests: a gateway open on a fresh database of its
 // own, registered as the document's, with one project and one work item
 // (surface, binder and base course) made current, and an evaluation of that
-// work item computed from measuring points held in memory.
+// work item computed from measuring points held in memory. The document's
+// program folder is an empty scratch folder, so heads find no logos unless
+// a test writes them there.
 #pragma once
 
 #include "evaluation/CAuswertung.h"
@@ -9,9 +11,11 @@
 #include "data/BuiltInRuleSets.h"
 #include "data/CAG.h"
 #include "data/CDb.h"
+#include "data/CTable_Waehrung.h"
 #include "data/DbAccess.h"
 #include "data/ZTVA_Data.h"
 #include "tests/data/FreshDatabase.h"
+#include "tests/data/TempFolder.h"
 #include "tests/evaluation/FakeAuswertungDaten.h"
 
 #include "platform/gdi/CRecordingDC.h"
@@ -25,6 +29,7 @@ namespace korvalin::test {
 class ReportTest : public ::testing::Test, public IDbDocument {
 protected:
     CDb* GetDb() override { return &m_db; }
+    CString GetProgramFolder() override { return m_programFolder.Path().c_str(); }
 
     void SetUp() override
     {
@@ -77,6 +82,18 @@ protected:
         ASSERT_TRUE(m_db.GetCurrentBauleistung(m_work));
     }
 
+    // A currency row of the reference data.
+    void AddWaehrung(BYTE id, const char* name)
+    {
+        CTable_Waehrung table(&m_db.m_Database);
+        table.Open();
+        table.AddNew();
+        table.Waehrungs_ID = id;
+        table.Waehrung = name;
+        table.Update();
+        table.Close();
+    }
+
     // An evaluation of the current work item over n points; every seventh
     // point repeats the station before it, every eleventh is thin.
     CAuswertung& Evaluate(int n)
@@ -117,6 +134,7 @@ protected:
         return EvaluateDaten();
     }
 
+    TempFolder m_programFolder;
     FreshDatabase m_fresh;
     CDb m_db;
     CBauleistung m_work;
