@@ -540,8 +540,9 @@ int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, 
         m_recorder->RecordBitmap(DCBitmapRecord{CRect(x, y, x + width, y + height), CSize(srcWidth, srcHeight)});
     if (!m_painter)
         return info->bmiHeader.biCompression == BI_RGB ? srcHeight : 0;
-    QImage upright = DibToImage(info, bits);
-    if (upright.isNull())
+    const int bitmapHeight = int(std::min<long long>(std::llabs(static_cast<long long>(info->bmiHeader.biHeight)), kMaxDibSide));
+    if (info->bmiHeader.biCompression != BI_RGB || DibRowBytes(info->bmiHeader.biWidth, info->bmiHeader.biBitCount) < 0 ||
+        bitmapHeight == 0)
         return 0;
 
     bool flipX = false, flipY = false;
@@ -557,8 +558,8 @@ int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, 
         flipY = true;
     }
     // Bottom-up bitmaps count source rows from the bottom.
-    int top = info->bmiHeader.biHeight > 0 ? upright.height() - sy - sh : sy;
-    QImage source = upright.copy(sx, top, sw, sh);
+    int top = info->bmiHeader.biHeight > 0 ? bitmapHeight - sy - sh : sy;
+    const QRect sourceRect(sx, top, sw, sh);
 
     CPoint a = m_state.mapping.ToDevice(CPoint(x, y));
     CPoint b = m_state.mapping.ToDevice(CPoint(x + width, y + height));
@@ -569,6 +570,12 @@ int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, 
     QRect target = NormalizedDeviceRect(a, b);
     if (target.isEmpty())
         return srcHeight;
+    // A bitmap shrunk onto the page is decoded at the size it is drawn, so a
+    // large logo costs what its box costs; enlarged ones are scaled by Qt.
+    const QSize decoded(std::min(sw, target.width()), std::min(sh, target.height()));
+    QImage source = DibToImageSampled(info, bits, sourceRect, decoded);
+    if (source.isNull())
+        return 0;
 
     QPainter& p = *m_painter;
     PainterScope scope(p);

@@ -16,6 +16,17 @@ long long DibRowBytes(LONG width, WORD bitCount)
 
 QImage DibToImage(const BITMAPINFO* info, const void* bits)
 {
+    if (!info)
+        return QImage();
+    const long long height = std::llabs(static_cast<long long>(info->bmiHeader.biHeight));
+    if (height > kMaxDibSide)
+        return QImage();
+    const QSize size(info->bmiHeader.biWidth, int(height));
+    return DibToImageSampled(info, bits, QRect(QPoint(0, 0), size), size);
+}
+
+QImage DibToImageSampled(const BITMAPINFO* info, const void* bits, QRect source, QSize size)
+{
     if (!info || !bits)
         return QImage();
     const BITMAPINFOHEADER& h = info->bmiHeader;
@@ -25,8 +36,10 @@ QImage DibToImage(const BITMAPINFO* info, const void* bits)
     long long height = std::llabs(static_cast<long long>(h.biHeight));
     if (rowBytes < 0 || height == 0 || h.biWidth > kMaxDibSide || height > kMaxDibSide)
         return QImage();
+    source = source.intersected(QRect(0, 0, h.biWidth, int(height)));
+    if (source.isEmpty() || size.isEmpty())
+        return QImage();
 
-    const int width = h.biWidth;
     const int bpp = h.biBitCount;
     const bool topDown = h.biHeight < 0;
 
@@ -43,25 +56,31 @@ QImage DibToImage(const BITMAPINFO* info, const void* bits)
             table.append(qRgb(0, 0, 0));
     }
 
-    QImage image(width, int(height), QImage::Format_RGB32);
+    // Output pixel i takes the source pixel under its centre.
+    auto pick = [](int i, int from, int count, int outCount) {
+        return from + int((2LL * i + 1) * count / (2LL * outCount));
+    };
+    QImage image(size, QImage::Format_RGB32);
     const BYTE* base = static_cast<const BYTE*>(bits);
-    for (int row = 0; row < int(height); ++row) {
-        int stored = topDown ? row : int(height) - 1 - row;
-        const BYTE* src = base + static_cast<long long>(stored) * rowBytes;
+    for (int row = 0; row < size.height(); ++row) {
+        const int y = pick(row, source.y(), source.height(), size.height());
+        const long long stored = topDown ? y : height - 1 - y;
+        const BYTE* src = base + stored * rowBytes;
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int x = 0; x < width; ++x) {
+        for (int col = 0; col < size.width(); ++col) {
+            const int x = pick(col, source.x(), source.width(), size.width());
             switch (bpp) {
-            case 1: out[x] = table[(src[x >> 3] >> (7 - (x & 7))) & 1]; break;
-            case 4: out[x] = table[(x & 1) ? (src[x >> 1] & 0x0F) : (src[x >> 1] >> 4)]; break;
-            case 8: out[x] = table[src[x]]; break;
+            case 1: out[col] = table[(src[x >> 3] >> (7 - (x & 7))) & 1]; break;
+            case 4: out[col] = table[(x & 1) ? (src[x >> 1] & 0x0F) : (src[x >> 1] >> 4)]; break;
+            case 8: out[col] = table[src[x]]; break;
             case 16: {
                 unsigned v = unsigned(src[2 * x]) | (unsigned(src[2 * x + 1]) << 8);
                 int r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
-                out[x] = qRgb(r * 255 / 31, g * 255 / 31, b * 255 / 31);
+                out[col] = qRgb(r * 255 / 31, g * 255 / 31, b * 255 / 31);
                 break;
             }
-            case 24: out[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]); break;
-            case 32: out[x] = qRgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]); break;
+            case 24: out[col] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]); break;
+            case 32: out[col] = qRgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]); break;
             }
         }
     }

@@ -16,3 +16,9 @@ long long DibRowBytes(LONG width, WORD bitCount);
 
 // The bits must hold |biHeight| rows of DibRowBytes; the caller guarantees it.
 QImage DibToImage(const BITMAPINFO* info, const void* bits);
+
+// The part `source` of the upright image (clipped to the bitmap), scaled to
+// `size` by picking the nearest pixel for each output pixel, as COLORONCOLOR
+// stretching does. Only the picked pixels are decoded, so the cost follows
+// the output size, not the bitmap's.
+QImage DibToImageSampled(const BITMAPINFO* info, const void* bits, QRect source, QSize size);

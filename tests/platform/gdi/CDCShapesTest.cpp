@@ -225,6 +225,37 @@ TEST(CDCShapesTest, StretchDIBitsReadsTopDownAndPalettedBitmaps)
     EXPECT_EQ(image.pixel(25, 15), kRed);
 }
 
+TEST(CDCShapesTest, StretchDIBitsShrinksByPickingTheNearestPixels)
+{
+    // 8 bits, 400 x 300, bottom-up: four bands of 100 columns (red, green,
+    // blue, white) in the upper 200 rows, black in the lower 100.
+    const int w = 400, h = 300;
+    std::vector<BYTE> block(40 + 5 * 4);
+    auto* info = reinterpret_cast<BITMAPINFO*>(block.data());
+    info->bmiHeader = BITMAPINFOHEADER{40, w, h, 1, 8, BI_RGB, 0, 0, 0, 5, 0};
+    info->bmiColors[0] = RGBQUAD{0, 0, 255, 0};
+    info->bmiColors[1] = RGBQUAD{0, 255, 0, 0};
+    info->bmiColors[2] = RGBQUAD{255, 0, 0, 0};
+    info->bmiColors[3] = RGBQUAD{255, 255, 255, 0};
+    info->bmiColors[4] = RGBQUAD{0, 0, 0, 0};
+    std::vector<BYTE> bits(size_t(w) * h);
+    for (int stored = 0; stored < h; ++stored)
+        for (int x = 0; x < w; ++x)
+            bits[size_t(stored) * w + size_t(x)] = stored < 100 ? 4 : BYTE(x / 100);
+    QImage image = WhiteImage(40, 40, 96);
+    CDC dc(&image);
+    dc.SetStretchBltMode(COLORONCOLOR);
+    EXPECT_EQ(dc.StretchDIBits(0, 0, 8, 3, 0, 0, w, h, bits.data(), info, DIB_RGB_COLORS, SRCCOPY), h);
+    const QRgb row[8] = {kRed, kRed, kGreen, kGreen, kBlue, kBlue, kWhite, kWhite};
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(image.pixel(x, 0), row[x]) << x;
+        EXPECT_EQ(image.pixel(x, 1), row[x]) << x;
+        EXPECT_EQ(image.pixel(x, 2), qRgb(0, 0, 0)) << x;
+    }
+    EXPECT_EQ(image.pixel(8, 0), kWhite);
+    EXPECT_EQ(image.pixel(0, 3), kWhite);
+}
+
 TEST(CDCShapesTest, StretchDIBitsDrawsNothingForCompressedBits)
 {
     TinyDib dib;
