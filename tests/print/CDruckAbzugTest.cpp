@@ -99,6 +99,16 @@ TEST_F(DeductionTest, PriceTableRowsAndTheSumMarkers)
     ASSERT_NE(aep, nullptr);
     EXPECT_EQ(aep->text, "20,00");
     EXPECT_EQ(aep->align, TA_RIGHT);
+    EXPECT_EQ(m_dc->FindText("[EUR]"), nullptr);
+
+    // The unit lines of the prices name the record's currency.
+    AddWaehrung(1, "EUR");
+    a.Abzugsberechnung.Waehrungs_ID = 1;
+    Print(a, 1, 1);
+    const std::vector<const DCTextRecord*> units = m_dc->FindTexts("[EUR]");
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[0]->position, CPoint(384 + 5 * 184, -712 - 70 - 3));
+    EXPECT_EQ(units[0]->height, -30);
 }
 
 TEST_F(DeductionTest, DeckeRowShowsItsPriceOnlyWhenTheDeckeIsDeducted)
@@ -169,6 +179,32 @@ TEST_F(DeductionTest, EqualMeanLimitGivesNoMeanValueFigures)
     for (const DCTextRecord& r : m_dc->Texts())
         onTotalLine += r.position.y == y;
     EXPECT_EQ(onTotalLine, 1); // the label; a total of 0.00 stays empty
+}
+
+// A target thickness that reads 0 (a text "0.0") gives no mean-value figure
+// instead of a division by zero.
+TEST_F(DeductionTest, TargetThatReadsZeroGivesNoMeanValueFigures)
+{
+    CAuswertung& a = EvaluateThin(10, 3);
+    a.Abzugsberechnung.AEP_DS = 20.0f;
+    a.Abzugsberechnung.Flaeche_DS = 100.0f;
+    a.Abzugsberechnung.Mittel[ABR_DS] = TRUE;
+    a.Spalten[SPALTE_DS].MittelGrenzwert = "4.00";
+    a.Spalten[SPALTE_DS].Abrechnungsdicke = "3.50";
+    a.Spalten[SPALTE_DS].Solldicke = "0.0";
+    Print(a, 1, 1);
+    ASSERT_NE(m_dc->FindText("Ermittlung des Abzugs aufgrund der Mittelwerte"), nullptr);
+    EXPECT_EQ(m_dc->FindText("0,50"), nullptr); // no shortfall
+    EXPECT_EQ(m_dc->FindText("3,75"), nullptr); // no factor
+    for (const DCTextRecord& r : m_dc->Texts()) {
+        EXPECT_EQ(r.text.Find("inf"), -1) << r.text;
+        EXPECT_EQ(r.text.Find("nan"), -1) << r.text;
+    }
+    const int y = m_dc->FindText("Gesamtabzug")->position.y;
+    int onTotalLine = 0;
+    for (const DCTextRecord& r : m_dc->Texts())
+        onTotalLine += r.position.y == y;
+    EXPECT_EQ(onTotalLine, 1);
 }
 
 class Deduction2026Test : public DeductionTest {

@@ -224,6 +224,7 @@ TEST_F(ReportRenderTest, DeductionReport)
     CAuswertung& a = EvaluateDaten();
     CAusgleich ausgleich;
     a.FuelleAusgleich(ausgleich);
+    AddWaehrung(1, "EUR");
     CAbzugsberechnung& abzug = a.Abzugsberechnung;
     abzug.Waehrungs_ID = 1;
     abzug.AEP_DS = 18.5f;
