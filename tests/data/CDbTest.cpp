@@ -330,6 +330,7 @@ struct OpenFailure {
     // Prepares the folder; returns the path to open and the expected message.
     std::function<std::pair<std::string, std::string>(const TempFolder&, std::vector<CDaoDatabase*>&)> prepare;
     const char* password;
+    LONG code; // the DAO error the message reports
 };
 
 class CDbOpenFailureTest : public testing::TestWithParam<OpenFailure> {};
@@ -339,6 +340,10 @@ TEST_P(CDbOpenFailureTest, ShowsTheMessageAndLeavesNothingOpen)
     TempFolder folder;
     std::vector<CDaoDatabase*> holders;
     auto [path, message] = GetParam().prepare(folder, holders);
+    CString head;
+    head.Format("Fehler: in Tabelle oder Index: Error DAO %x: ", unsigned(GetParam().code));
+    EXPECT_EQ(message.rfind(head.Str(), 0), 0u) << message;
+    EXPECT_NE(message.find("\nBitte diese Meldung dem Hersteller mitteilen!"), std::string::npos) << message;
     ExpectMessageBox(message.c_str(), IDOK, MB_OK);
     CDb db;
     EXPECT_FALSE(db.Open(path.c_str(), GetParam().password));
@@ -361,7 +366,7 @@ const OpenFailure kOpenFailures[] = {
          std::string path = folder / "fehlt.mdb";
          return std::pair{path, OpenErrorOf([&] { CDaoDatabase().Open(path.c_str(), TRUE, FALSE, ";PWD="); })};
      },
-     ""},
+     "", AFX_DAO_ERROR_FILE_NOT_FOUND},
     {"LockedFile",
      [](const TempFolder& folder, std::vector<CDaoDatabase*>& holders) {
          std::string path = folder / "Korvalin.mdb";
@@ -370,7 +375,7 @@ const OpenFailure kOpenFailures[] = {
          holders.back()->Open(path.c_str(), TRUE, FALSE, ";PWD=");
          return std::pair{path, OpenErrorOf([&] { CDaoDatabase().Open(path.c_str(), TRUE, FALSE, ";PWD="); })};
      },
-     ""},
+     "", AFX_DAO_ERROR_FILE_IN_USE},
     {"WrongPassword",
      [](const TempFolder& folder, std::vector<CDaoDatabase*>&) {
          std::string path = folder / "Korvalin.mdb";
@@ -378,14 +383,14 @@ const OpenFailure kOpenFailures[] = {
          return std::pair{path,
                           OpenErrorOf([&] { CDaoDatabase().Open(path.c_str(), TRUE, FALSE, ";PWD=falsch"); })};
      },
-     "falsch"},
+     "falsch", AFX_DAO_ERROR_WRONG_PASSWORD},
     {"MissingPassword",
      [](const TempFolder& folder, std::vector<CDaoDatabase*>&) {
          std::string path = folder / "Korvalin.mdb";
          korvalin::CreateFreshDatabase(path.c_str(), kKey);
          return std::pair{path, OpenErrorOf([&] { CDaoDatabase().Open(path.c_str(), TRUE, FALSE, ";PWD="); })};
      },
-     ""},
+     "", AFX_DAO_ERROR_WRONG_PASSWORD},
     {"MissingTable",
      [](const TempFolder& folder, std::vector<CDaoDatabase*>&) {
          std::string path = folder / "Korvalin.mdb";
@@ -396,7 +401,7 @@ const OpenFailure kOpenFailures[] = {
                               CTable_Ort(&database).Open();
                           })};
      },
-     ""},
+     "", AFX_DAO_ERROR_ITEM_NOT_FOUND},
     {"MissingVersionTable",
      [](const TempFolder& folder, std::vector<CDaoDatabase*>&) {
          std::string path = folder / "Korvalin.mdb";
@@ -407,7 +412,7 @@ const OpenFailure kOpenFailures[] = {
                               CTable_Version(&database).Open();
                           })};
      },
-     ""},
+     "", AFX_DAO_ERROR_ITEM_NOT_FOUND},
     {"MissingIndex",
      [](const TempFolder& folder, std::vector<CDaoDatabase*>&) {
          std::string path = folder / "Korvalin.mdb";
@@ -420,7 +425,7 @@ const OpenFailure kOpenFailures[] = {
                               table.SetCurrentIndex("PrimaryKey");
                           })};
      },
-     ""},
+     "", AFX_DAO_ERROR_INDEX_NOT_FOUND},
     {"MissingDefaultsRow",
      [](const TempFolder& folder, std::vector<CDaoDatabase*>&) {
          std::string path = folder / "Korvalin.mdb";
@@ -434,7 +439,7 @@ const OpenFailure kOpenFailures[] = {
                               AfxThrowDaoException(AFX_DAO_ERROR_NO_CURRENT_RECORD, "DAO.Recordset", "Standard");
                           })};
      },
-     ""},
+     "", AFX_DAO_ERROR_NO_CURRENT_RECORD},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CDbOpenFailureTest, testing::ValuesIn(kOpenFailures),
