@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr SHORT kDeckschichtAC11 = 5;      // named, category 0
@@ -249,6 +251,105 @@ TEST_F(GrenzwerteTest, WholeBuildUpHasNoMeanLimitForAFactorOfOne)
     Berechne();
     EXPECT_EQ(Spalte(SPALTE_GESAMT).MittelGrenzwert, "19.00");
 }
+
+// Further limit rules: porous asphalt, a surface-course
+// type without name, the large Baulos and the cm rule of the whole build-up.
+struct TabelleCase {
+    const char* name;
+    void (*configure)(CBauleistung&);
+    int spalte;
+    const char* einzel;
+    const char* mittel;
+    int flags;
+};
+
+class GrenzwertTabelleTest : public GrenzwerteTest, public ::testing::WithParamInterface<TabelleCase> {};
+
+TEST_P(GrenzwertTabelleTest, SingleValueAndMeanLimitOfTheColumn)
+{
+    GetParam().configure(bl());
+    Berechne();
+    EXPECT_EQ(Spalte(GetParam().spalte).EinzelGrenzwert, GetParam().einzel);
+    EXPECT_EQ(Spalte(GetParam().spalte).MittelGrenzwert, GetParam().mittel);
+    EXPECT_EQ(Spalte(GetParam().spalte).GrenzwertFlags, GetParam().flags);
+}
+
+constexpr SHORT kDeckschichtPA16 = 27;  // category 13
+constexpr SHORT kDeckschichtOhneName = 999;
+
+void PorousAsphaltLargeBaulos(CBauleistung& b)
+{
+    b.Deckschicht_ID = kDeckschichtPA16;
+    b.Soll_Deckschicht = 4.0f;
+    b.Baulos.GrossesBaulos = TRUE;
+    b.m_ZTVA.ED_DE = 20;
+    b.m_ZTVA.ED_DS_PA = 15;
+    b.m_ZTVA.AD_GR_DE = 5;
+    b.m_ZTVA.AD_GR_DS_PA = 10;
+}
+
+void DeckeOhneNameDerDeckschicht(CBauleistung& b)
+{
+    b.Deckschicht_ID = kDeckschichtOhneName;
+    b.Soll_Deckschicht = 4.0f;
+    b.Binderschicht_ID = kBinderAC22;
+    b.Soll_Abi1 = 4.0f;
+    b.m_ZTVA.ED_DE = 20;
+    b.m_ZTVA.AD_KL_DE = 10;
+    b.m_ZTVA.ED_DEBI = 10;
+    b.m_ZTVA.AD_KL_DEBI = 5;
+}
+
+void DeckeMitName(CBauleistung& b)
+{
+    DeckeOhneNameDerDeckschicht(b);
+    b.Deckschicht_ID = kDeckschichtAC11;
+}
+
+void AsphaltBaseCourseLargeBaulos(CBauleistung& b)
+{
+    b.Deckschicht_ID = kDeckschichtAC11;
+    b.Soll_Deckschicht = 4.0f;
+    b.Tragschicht_ID = kTragschichtAsphalt;
+    b.Soll_Tragschicht = 10.0f;
+    b.Baulos.GrossesBaulos = TRUE;
+    b.m_ZTVA.ED_TS = 20;
+    b.m_ZTVA.AD_GR_TS = 5;
+    b.m_ZTVA.AD_KL_TS = 10;
+}
+
+void OnlyBaseCourseLargeBaulos(CBauleistung& b)
+{
+    b.Tragschicht_ID = kTragschichtAsphalt;
+    b.Soll_Tragschicht = 10.0f;
+    b.Baulos.GrossesBaulos = TRUE;
+    b.m_ZTVA.ED_TDS = 20;
+    b.m_ZTVA.AD_GR_TDS = 12;
+    b.m_ZTVA.AD_KL_TDS = 15;
+}
+
+void WholeBuildUpWithoutBinderCmRule(CBauleistung& b)
+{
+    b.Deckschicht_ID = kDeckschichtAC11;
+    b.Soll_Deckschicht = 4.0f;
+    b.Tragschicht_ID = kTragschichtAsphalt;
+    b.Soll_Tragschicht = 10.0f;
+    b.m_ZTVA.ED_DEATS = 10;
+    b.m_ZTVA.CM_KL_DS_TS = 1.0f;
+    b.m_ZTVA.AD_KL_DEATS = 5;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GrenzwertTabelleTest,
+    ::testing::Values(TabelleCase{"PorousAsphalt", PorousAsphaltLargeBaulos, SPALTE_DS, "3.40", "3.60", 0},
+                      TabelleCase{"DeckeUnnamedSurface", DeckeOhneNameDerDeckschicht, SPALTE_DECKE, "6.40", "7.20", 0},
+                      TabelleCase{"DeckeNamedSurface", DeckeMitName, SPALTE_DECKE, "7.20", "7.60", 0},
+                      TabelleCase{"AsphaltBaseLarge", AsphaltBaseCourseLargeBaulos, SPALTE_TS1, "8.00", "9.50",
+                                  0},
+                      TabelleCase{"OnlyBaseLarge", OnlyBaseCourseLargeBaulos, SPALTE_TS1, "8.00", "8.80", 0},
+                      TabelleCase{"WholeBuildUpCm", WholeBuildUpWithoutBinderCmRule, SPALTE_GESAMT, "13.00", "13.30",
+                                  GRENZWERT_CM}),
+    [](const ::testing::TestParamInfo<TabelleCase>& info) { return std::string(info.param.name); });
 
 TEST(FactorTextTest, FactorOfOneOrMoreHasNoTextButTheZtvtTextStays)
 {

@@ -94,6 +94,8 @@ TEST_F(CDbAuswertungDatenTest, BillingAreaGivesTheRangeText)
     area.Station_Anfang = 0.15f;
     area.Station_Ende = 0.25f;
     ASSERT_TRUE(m_db.AddAbrBereich(area));
+    // The first billing area of the table gets id 0, which is a selection too.
+    ASSERT_EQ(area.AbrBer_ID, 0);
     CAuswertung auswertung;
     auswertung.Init(&m_db);
     auswertung.Berechne();
