@@ -15,6 +15,12 @@ CString CDbUpdate::FieldErrorText(const CString& entries)
     return CString("Konnte folgende Felder nicht erstellen:") + entries;
 }
 
+bool CDbUpdate::HasColumn(const char* table, const char* column) const
+{
+    const korvalin::dao::TableDef* stored = m_pDatabase->GetCatalog().FindTable(table);
+    return stored && stored->FindColumn(column);
+}
+
 bool CDbUpdate::ExecuteSQL(const char* sql, const char* context)
 {
     try {

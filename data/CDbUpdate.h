@@ -42,6 +42,9 @@ public:
     // "Konnte folgende Felder nicht erstellen:" with the entries "table:field;".
     static CString FieldErrorText(const CString& entries);
 
+    // Whether the table has a column of that name (of any type).
+    bool HasColumn(const char* table, const char* column) const;
+
 protected:
     CDaoDatabase* m_pDatabase;
     CDaoFieldInfo m_FieldInfo;

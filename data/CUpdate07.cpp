@@ -80,10 +80,14 @@ bool CUpdate07::Schema18() { return AddPlainColumn("Bauleistung", "Rautiefe", db
 
 bool CUpdate07::Schema19() { return AddColumns("Aufmassblatt", {Bool("PruefOK")}); }
 
+// A LastKalDate that an interrupted upgrade already added holds dates; only
+// a column created now is cleared by Update20.
 bool CUpdate07::Schema20()
 {
-    m_bLastKalDateAdded = AddPlainColumn("Aufmassblatt", "LastKalDate", dbLong);
-    return m_bLastKalDateAdded;
+    const bool existed = HasColumn("Aufmassblatt", "LastKalDate");
+    const bool added = AddPlainColumn("Aufmassblatt", "LastKalDate", dbLong);
+    m_bLastKalDateAdded = added && !existed;
+    return added;
 }
 
 bool CUpdate07::Schema21()

@@ -28,9 +28,11 @@
 
 #include "platform/dao/CDaoException.h"
 #include "platform/dao/CDaoTableDef.h"
+#include "platform/dao/DaoWriteFault.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -83,6 +85,15 @@ TEST_P(UpgradeFromVersion, ReachesTheCurrentSchemaAndTheNextOpenDoesNothing)
                 def.GetFieldInfo(i, info);
                 names.push_back(info.m_strName.Str());
             }
+            // The columns of the current schema, none more, none less; in the
+            // order the versions added them.
+            std::vector<std::string> current;
+            for (const CDaoFieldInfo& field : table.m_fields)
+                current.push_back(field.m_strName.Str());
+            std::vector<std::string> sorted = names;
+            std::sort(sorted.begin(), sorted.end());
+            std::sort(current.begin(), current.end());
+            EXPECT_EQ(sorted, current);
             EXPECT_EQ(names, korvalin::test::UpgradedColumnOrder(table.m_strName.Str().c_str()));
             for (const CDaoFieldInfo& expected : table.m_fields) {
                 CDaoFieldInfo info;
@@ -275,6 +286,101 @@ TEST(UpgradeFailureTest, FailureInTheLastStepLeavesTheFileAsBeforeTheUpgrade)
     EXPECT_EQ(dialog.m_shown.size(), 29u);
 }
 
+// Counts the row writes of the upgrade until the status line of the last step.
+class CountingToLastStep : public korvalin::IUpdateDialog {
+public:
+    CountingToLastStep() { korvalin::SetUpdateDialog(this); }
+    ~CountingToLastStep() override { korvalin::SetUpdateDialog(nullptr); }
+    bool AskForUpdate() override { return true; }
+    void ShowStatus(const CString& text) override
+    {
+        if (text == "Update auf Version 4.3 vom 18.11.2026")
+            m_writesBefore = korvalin::dao::RowWritesCounted();
+    }
+    int m_writesBefore = -1;
+};
+
+TEST(UpgradeFailureTest, WriteFailingInsideTheLastStepLeavesTheFileAsBeforeTheUpgrade)
+{
+    // The 4.3 step writes the ten rule sets of a 1.0 file; then the version row is written.
+    int writesBefore = -1;
+    {
+        LegacyDatabase probe(10, "1.0");
+        AddBaseRows(probe, 10);
+        probe.Close();
+        CountingToLastStep counting;
+        korvalin::dao::FailNthRowWrite(0);
+        ASSERT_TRUE(OpenAndClose(probe.Path()));
+        writesBefore = counting.m_writesBefore;
+        ASSERT_GT(writesBefore, 0);
+    }
+    const std::string diskFull =
+        DaoErrorText([] { AfxThrowDaoException(AFX_DAO_ERROR_DISK_FULL, "DAO.Recordset"); });
+    for (int write : {1, 10, 11}) {
+        SCOPED_TRACE(write);
+        LegacyDatabase fixture(10, "1.0");
+        AddBaseRows(fixture, 10);
+        fixture.Close();
+        const std::string bytes = ReadFileBytes(fixture.Path());
+        {
+            CountingToLastStep counting;
+            korvalin::dao::FailNthRowWrite(writesBefore + write);
+            ExpectMessageBox(diskFull.c_str(), IDOK, MB_OK);
+            ExpectMessageBox(kUpdateFailed, IDOK, MB_OK | MB_ICONERROR);
+            EXPECT_FALSE(OpenAndClose(fixture.Path()));
+            korvalin::dao::FailNthRowWrite(0);
+        }
+        korvalin::test::VerifyMessageBoxesShown();
+        EXPECT_EQ(ReadFileBytes(fixture.Path()), bytes);
+        // Nothing of the upgrade is left: the next opening offers it again from 1.0.
+        ExpectQuestion(IDNO);
+        EXPECT_FALSE(OpenAndClose(fixture.Path()));
+    }
+}
+
+TEST(UpgradeFailureTest, RefusedColumnFromVersionOneEightOnEndsTheUpgradeAsFailed)
+{
+    // Files whose table already holds the column with another type.
+    struct Case {
+        int version;
+        const char* text;
+        const char* table;
+        const char* column;
+        short type;
+    };
+    const Case cases[] = {
+        {17, "1.7", "Bauleistung", "Rautiefe", dbText},
+        {23, "2.3", "Bauleistung", "OZ4", dbInteger},
+        {29, "2.9", "Bauleistung", "DeckSchicht48", dbText},
+        {40, "4.0", "ZTV_Asphalt", "Option1", dbText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LegacyDatabase fixture(c.version, c.text);
+        AddBaseRows(fixture, c.version);
+        CDaoTableDef def(&fixture.Database());
+        def.Open(c.table);
+        def.CreateField(c.column, c.type, c.type == dbText ? 10 : 0);
+        def.Close();
+        fixture.Close();
+        const std::string bytes = ReadFileBytes(fixture.Path());
+        LegacyDatabase scratch(c.version, c.text);
+        CDaoTableDef twice(&scratch.Database());
+        twice.Open(c.table);
+        twice.CreateField(c.column, c.type, c.type == dbText ? 10 : 0);
+        ExpectQuestion(IDYES);
+        ExpectMessageBox(DaoErrorText([&] { twice.CreateField(c.column, dbLong, 0); }).c_str(), IDOK, MB_OK);
+        const std::string refused =
+            std::string("Konnte folgende Felder nicht erstellen:") + c.table + ":" + c.column + ";";
+        ExpectMessageBox(refused.c_str(), IDOK, MB_OK);
+        ExpectMessageBox("Update fehlgeschlagen!", IDOK, MB_OK | MB_ICONWARNING);
+        ExpectMessageBox(kUpdateFailed, IDOK, MB_OK | MB_ICONERROR);
+        EXPECT_FALSE(OpenAndClose(fixture.Path()));
+        korvalin::test::VerifyMessageBoxesShown();
+        EXPECT_EQ(ReadFileBytes(fixture.Path()), bytes);
+    }
+}
+
 TEST(UpgradeFailureTest, MissingRelationStopsTheStructurePassAndLeavesTheFileAsBefore)
 {
     LegacyDatabase fixture(30, "3.0", false);
@@ -331,6 +437,24 @@ TEST(UpgradeRecoveryTest, ColumnAnInterruptedUpgradeAlreadyAddedCountsAsAdded)
     CDaoFieldInfo info;
     def.GetFieldInfo("Rautiefe", info);
     EXPECT_EQ(info.m_nType, dbSingle);
+}
+
+TEST(UpgradeRecoveryTest, CalibrationDatesOfAnAlreadyAddedColumnStay)
+{
+    // A 1.9 file that an interrupted upgrade gave LastKalDate, with a date in it.
+    LegacyDatabase fixture(19, "1.9");
+    AddBaseRows(fixture, 19);
+    CDaoTableDef sheets(&fixture.Database());
+    sheets.Open("Aufmassblatt");
+    sheets.CreateField("LastKalDate", dbLong, 0);
+    sheets.Close();
+    fixture.Database().Execute("UPDATE Aufmassblatt Set LastKalDate = 12345");
+    ASSERT_TRUE(Upgrade(fixture));
+    CDaoDatabase database;
+    database.Open(fixture.Path().c_str(), TRUE);
+    const auto dates =
+        ReadAll<CTable_Aufmassblatt>(database, [](CTable_Aufmassblatt& t) { return t.m_Data.LastKalDate; });
+    EXPECT_EQ(dates, (std::vector<LONG>{12345}));
 }
 
 } // namespace
