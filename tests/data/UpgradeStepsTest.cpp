@@ -15,6 +15,8 @@
 #include "data/CTable_TPD.h"
 #include "data/CTable_ZTVA.h"
 #include "data/CTable_ZTVT.h"
+#include "data/CTable_Version.h"
+#include "data/UpdateRows.h"
 #include "data/CUpdate03.h"
 #include "tests/data/FreshDatabase.h"
 #include "tests/data/LegacyDatabase.h"
@@ -435,6 +437,39 @@ TEST(UpgradeStepsTest, FromThreeOneTheSuperstructureRuleSetsLinkToZtvtIdZero)
     EXPECT_EQ(items.at(3).ZTVT_ID, 1);
 }
 
+TEST(UpgradeStepsTest, FromThreeOneWithoutTheAsphaltSuperstructureZtvtTheLinksStayAndTheVersionRises)
+{
+    LegacyDatabase fixture(31, "3.1");
+    AddBaseRows(fixture, 31);
+    fixture.Insert("ZTVT", {{"ZTVT_ID", int64_t(0)}, {"Vorschrift", std::string("ZTVT - StB 95")}});
+    fixture.Insert("ZTV_Asphalt", {{"ZTV_Asphalt_ID", int64_t(3)},
+                                   {"Vorschrift", std::string("ZTV Asphalt - StB 07 (Vollgeb. Oberbau)")},
+                                   {"def_ZTVT_ID", int64_t(1)}});
+    fixture.Insert("Bauleistung", {{"Bauleistung_ID", int64_t(2)}, {"ZTV_Asphalt_ID", int64_t(3)},
+                                   {"ZTVT_ID", int64_t(1)}});
+    ASSERT_TRUE(Upgrade(fixture));
+    Upgraded file(fixture.Path());
+
+    EXPECT_EQ(file.Ztva().at(3).def_ZTVT_ID, 1);
+    EXPECT_EQ(file.WorkItems().at(2).ZTVT_ID, 1);
+    CTable_Version version(&file.Db());
+    version.Open();
+    EXPECT_EQ(version.VersNr, "4.3");
+}
+
+TEST(UpgradeStepsTest, FromTwoFiveOnAnEmptyTableTheFamilyTakesTheIdsFromZero)
+{
+    LegacyDatabase fixture(25, "2.5");
+    AddBaseRows(fixture, 25);
+    ASSERT_TRUE(Upgrade(fixture));
+    const auto ztva = Upgraded(fixture.Path()).Ztva();
+    EXPECT_EQ(ztva.at(0).Vorschrift, "ZTV Asphalt - StB 07 (Vollgeb. Oberbau)");
+    EXPECT_EQ(ztva.at(1).Vorschrift, "ZTV Asphalt - StB 07 / 13");
+    EXPECT_EQ(ztva.at(2).Vorschrift, "ZTV Asphalt - StB 07 / 13 (Vollgeb. Oberbau)");
+    EXPECT_EQ(ztva.at(2).Fassung, "13");
+    EXPECT_EQ(ztva.at(3).Vorschrift, "ZTV LW 16");
+}
+
 TEST(UpgradeStepsTest, FromTwoFiveExistingSuperstructureRowIsNotAddedAgain)
 {
     LegacyDatabase fixture(25, "2.5");
@@ -501,6 +536,62 @@ TEST(UpgradeStepsTest, FromThreeNineDuplicatesGoTheirWorkItemsMoveAndCounterPole
                                           {11, "AL RO 07"},
                                           {12, "AL RO 12"},
                                           {13, "AL RO 30"}}));
+}
+
+TEST(UpgradeStepsTest, FromThreeNineAUserRuleSetListedFirstNeitherKeepsNorGoes)
+{
+    LegacyDatabase fixture(39, "3.9");
+    AddBaseRows(fixture, 39);
+    fixture.Insert("ZTV_Asphalt", {{"ZTV_Asphalt_ID", int64_t(0)},
+                                   {"Vorschrift", std::string("ZTV Asphalt - StB 07 / 13")},
+                                   {"eigene_Def", int64_t(-1)},
+                                   {"ED_DE", 30.0}});
+    for (int id : {1, 2, 3})
+        fixture.Insert("ZTV_Asphalt", {{"ZTV_Asphalt_ID", int64_t(id)},
+                                       {"Vorschrift", std::string("ZTV Asphalt - StB 07 / 13")},
+                                       {"def_ZTVT_ID", int64_t(1)}});
+    const int pointsTo[][2] = {{2, 0}, {3, 2}, {4, 3}};
+    for (const auto& [item, ztva] : pointsTo)
+        fixture.Insert("Bauleistung", {{"Bauleistung_ID", int64_t(item)}, {"ZTV_Asphalt_ID", int64_t(ztva)}});
+    ASSERT_TRUE(Upgrade(fixture));
+    Upgraded file(fixture.Path());
+
+    const auto ztva = file.Ztva();
+    ASSERT_EQ(ztva.count(0), 1u);
+    EXPECT_TRUE(ztva.at(0).eigene_Def);
+    EXPECT_EQ(ztva.at(0).ED_DE, 30.0f);
+    ASSERT_EQ(ztva.count(1), 1u);
+    EXPECT_FALSE(ztva.at(1).eigene_Def);
+    // 2 and 3 are gone; the StB 26 rows of 4.1 take the ids from 2 on.
+    int named = 0;
+    for (const auto& [id, row] : ztva)
+        named += row.Vorschrift == "ZTV Asphalt - StB 07 / 13" ? 1 : 0;
+    EXPECT_EQ(named, 2);
+    EXPECT_EQ(ztva.at(2).Vorschrift, "ZTV Asphalt - StB 26, Teil 1");
+    const auto items = file.WorkItems();
+    EXPECT_EQ(items.at(2).ZTV_Asphalt_ID, 0);
+    EXPECT_EQ(items.at(3).ZTV_Asphalt_ID, 1);
+    EXPECT_EQ(items.at(4).ZTV_Asphalt_ID, 1);
+}
+
+TEST(UpgradeStepsTest, NextIdIsTheHighestIdPlusOneWhateverTheOrderOfTheRows)
+{
+    FreshDatabase fresh;
+    CDaoDatabase& database = fresh.Open();
+    auto next = [&](const char* sort) {
+        CTable_ZTVA table(&database);
+        table.m_strSort = sort;
+        table.Open(dbOpenDynaset);
+        return korvalin::update::NextId(table, [](CTable_ZTVA& t) { return t.m_Data.ZTV_Asphalt_ID; });
+    };
+    // The fresh file holds the rule sets 0 to 9; sorted by name the last row is not the highest id.
+    CTable_ZTVA byName(&database);
+    byName.m_strSort = "eigene_Def DESC, Vorschrift, Fassung";
+    byName.Open(dbOpenDynaset);
+    byName.MoveLast();
+    EXPECT_NE(byName.m_Data.ZTV_Asphalt_ID, 9);
+    EXPECT_EQ(next("eigene_Def DESC, Vorschrift, Fassung"), 10);
+    EXPECT_EQ(next(""), 10);
 }
 
 TEST(UpgradeStepsTest, FromFourOneCopiesOfTheBuiltInStB26AreRemovedButEditedOnesStay)
