@@ -1,0 +1,25 @@
+// Small helpers of the dialogs: showing and enabling a control by id (a
+// disabled control also leaves the tab order), and exchanging a combo box's
+// selection as the item data of the selected entry instead of its index.
+#pragma once
+
+#include "platform/core/Types.h"
+
+class CDataExchange;
+class CWnd;
+
+// Shows or hides the child with the id; nothing when there is none.
+void ShowDlgItem(CWnd* window, int id, int showCommand);
+// Enables or disables the child with the id (only the low byte of enable
+// counts) and sets or clears its WS_TABSTOP with it; nothing when there is none.
+void EnableDlgItem(CWnd* dialog, int id, BOOL enable);
+
+// Saving: the item data of the selected entry, value unchanged without a
+// selection. Loading: selects the first entry whose item data is value; no
+// such entry leaves the selection as it is.
+void DDX_CBItemData(CDataExchange* pDX, int id, int& value);
+void DDX_CBItemDataShort(CDataExchange* pDX, int id, short& value);
+// The result is kept as its low 16 bits read as a signed number.
+void DDX_CBItemDataUnsigned(CDataExchange* pDX, int id, unsigned& value);
+// The combo box's index exchange on an int copy of value.
+void DDX_CBIndexUnsigned(CDataExchange* pDX, int id, unsigned& value);
