@@ -143,12 +143,18 @@ TEST_F(CDbPfadTest, WindowsStyleFolderKeepsItsTextWhenTheWriteTestFails)
     }
 }
 
-TEST_F(CDbPfadTest, MissingFolderFailsTheWriteTest)
+TEST_F(CDbPfadTest, MissingFolderOrFileInItsPlaceFailsTheWriteTest)
 {
-    WriteConfig("db-pfad: " + (m_program / "fehlt") + "\r\n");
-    EXPECT_FALSE(Read());
-    EXPECT_EQ(m_pfad.GetPfad(), m_program / "fehlt");
-    EXPECT_EQ(m_pfad.GetStatus(), 1);
+    // Both fail also for root, unlike a read-only folder.
+    WriteFileBytes(m_program / "datei", "kein Ordner");
+    for (const char* name : {"fehlt", "datei"}) {
+        SCOPED_TRACE(name);
+        WriteConfig("db-pfad: " + (m_program / name) + "\r\n");
+        EXPECT_FALSE(Read());
+        EXPECT_EQ(m_pfad.GetPfad(), m_program / name);
+        EXPECT_EQ(m_pfad.GetStatus(), 1);
+    }
+    EXPECT_EQ(ReadFileBytes(m_program / "datei"), "kein Ordner");
 }
 
 TEST_F(CDbPfadTest, ReadOnlyFolderFailsTheWriteTest)
