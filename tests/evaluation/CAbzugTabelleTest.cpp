@@ -238,6 +238,15 @@ TEST_F(EinheitsPreisTest, TargetReadingZeroGivesNoPrice)
     EXPECT_EQ(a.EinheitsPreise.EP_BS, "");
 }
 
+TEST_F(EinheitsPreisTest, LayerPriceNeedsTheTargetOfItsColumn)
+{
+    a.Spalten[SPALTE_BS].Solldicke.Empty();
+    a.EinheitsPreise.Berechne(&a);
+    EXPECT_EQ(a.EinheitsPreise.AEP_BS, "10.00");
+    EXPECT_EQ(a.EinheitsPreise.EP_BS, "");
+    EXPECT_EQ(a.EinheitsPreise.EP_DS, "19.00");
+}
+
 struct SetUpCase {
     int typ;
     LONG opt2026;
