@@ -70,6 +70,9 @@ void NativeListView::ApplyLook()
         sheet += QStringLiteral("QTreeView::item { border-right: 1px solid #d4d4d4; border-bottom: 1px solid #d4d4d4; }");
     if (m_rowHeight > 0)
         sheet += QStringLiteral("QTreeView::item { height: %1px; }").arg(m_rowHeight);
+    // An item rule replaces the style's own painting, selection included.
+    if (!sheet.isEmpty())
+        sheet += QStringLiteral("QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
     m_tree->setStyleSheet(sheet);
 }
 

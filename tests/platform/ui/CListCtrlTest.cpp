@@ -1,10 +1,16 @@
 #include "platform/ui/CListCtrl.h"
 
+#include "platform/ui/CImageList.h"
+
 #include "tests/platform/ui/TestDialog.h"
 
+#include <QImage>
+#include <QPalette>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace korvalin::test {
 namespace {
@@ -73,6 +79,29 @@ TEST_F(CListCtrlTest, ColumnsAndRowsAnswerAsInserted)
         EXPECT_EQ(tree->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         EXPECT_TRUE(list.DeleteAllItems());
         EXPECT_EQ(list.GetItemCount(), 0);
+    });
+}
+
+// Grid lines and the row height come from an item style; the selected row
+// must still be painted in the highlight colour, or its text (highlighted
+// text colour) vanishes on the plain background.
+TEST_F(CListCtrlTest, SelectedRowOfAGridListIsPaintedHighlighted)
+{
+    WithList([](TestDialog&, CListCtrl& list, DialogScript&) {
+        CImageList rows;
+        rows.Create(1, 15, ILC_COLOR, 0, 1);
+        list.SetImageList(&rows, LVSIL_SMALL);
+        list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        auto* tree = static_cast<QTreeWidget*>(list.GetQWidget());
+        QImage image = tree->viewport()->grab().toImage();
+        QRect row = tree->visualItemRect(tree->topLevelItem(1));
+        QColor highlight = tree->palette().color(QPalette::Inactive, QPalette::Highlight);
+        QColor active = tree->palette().color(QPalette::Active, QPalette::Highlight);
+        // Right of the row's short text, inside the visible part of the row.
+        QColor seen = image.pixelColor(std::min(row.left() + 30, image.width() - 2), row.center().y());
+        EXPECT_TRUE(seen == highlight || seen == active) << seen.name().toStdString();
+        list.SetImageList(nullptr, LVSIL_SMALL);
     });
 }
 
