@@ -7,12 +7,14 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NativeDialog.h"
 #include "platform/ui/NativeWindow.h"
+#include "platform/ui/ResourceImages.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -140,6 +142,9 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD style, CWnd*, CCreateContext* 
     if (AfxIsClassRegistered(cs.lpszClass))
         AfxServeWindowClass(cs.lpszClass, m_hWnd);
     native->Widget()->resize(800, 600);
+    QPixmap icon = AfxLoadResourceIcon(int(nIDResource));
+    if (!icon.isNull())
+        native->Widget()->setWindowIcon(QIcon(icon));
     if (m_defaultMenu.LoadMenu(nIDResource))
         SetMenu(&m_defaultMenu);
     LoadAccelTable(nIDResource);

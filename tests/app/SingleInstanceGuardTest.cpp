@@ -5,6 +5,9 @@
 #include "platform/ui/CControlBar.h"
 #include "res/resource.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QToolBar>
 #include <QWidget>
 
 namespace korvalin::test {
@@ -36,6 +39,29 @@ TEST_F(SingleInstanceGuardTest, MainFrameCarriesToolbarAndStatusBarWithTheIdleTe
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->GetPaneText(0), "Bereit");
     EXPECT_EQ(status->GetPaneText(1), "UF");
+}
+
+TEST_F(SingleInstanceGuardTest, MainWindowToolbarAndSelectionFormShowTheProgramsPictures)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Frame()->GetQWidget()->windowIcon().isNull());
+    auto* bar = qobject_cast<QToolBar*>(AfxFindControlBar(Frame(), AFX_IDW_TOOLBAR)->GetQWidget());
+    ASSERT_NE(bar, nullptr);
+    int buttons = 0;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator())
+            continue;
+        ++buttons;
+        EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+    }
+    EXPECT_EQ(buttons, 9);
+    int pictures = 0;
+    for (QLabel* label : View()->GetQWidget()->findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull())
+            ++pictures;
+    }
+    EXPECT_EQ(pictures, 2);
 }
 
 } // namespace
