@@ -7,6 +7,7 @@
 #include "data/CMessung.h"
 #include "data/CTable_Messung.h"
 #include "platform/core/Profile.h"
+#include "platform/dao/DaoWriteFault.h"
 #include "platform/ui/CComboBox.h"
 #include "res/resource.h"
 #include "tests/support/MessageBoxQueue.h"
@@ -178,6 +179,34 @@ TEST_F(CViewAuswahlTest, DeletingASheetAsksRemovesItsRowsAndRenumbersTheRest)
     EXPECT_TRUE(PointExists(m_ids.workLos1, 11.0f));
     EXPECT_EQ(MeasurementCount(m_ids.sheet[2]), 1);
     EXPECT_EQ(Db()->m_AB_ID, -1);
+}
+
+// The sheet's own row cannot be deleted (a failing write, as on a full
+// disk): nothing of the delete stays and no sheet is renumbered.
+TEST_F(CViewAuswahlTest, FailedSheetDeleteKeepsEverythingAndRenumbersNothing)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    CListAufmassblaetter& sheets = View()->GetSheetList();
+    int measured = MeasurementCount(m_ids.sheet[1]);
+    ASSERT_GT(measured, 0);
+    sheets.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    ExpectMessageBox("Soll das Aufmaßblatt wirklich gelöscht werden?", IDYES);
+    ExpectMessageBox("DAO error 3026, SOURCE = DAO.Recordset, DESCR = Nicht genügend Speicherplatz auf dem "
+                     "Datenträger.",
+                     IDOK);
+    // The first write removes the sheet's own point 10, the second belongs
+    // to the delete of the sheet.
+    korvalin::dao::FailNthRowWrite(2);
+    ClickButton(IDC_AB_LOESCHEN);
+    korvalin::dao::FailNthRowWrite(0);
+    ASSERT_EQ(sheets.GetItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(LONG(sheets.GetItemData(i)), m_ids.sheet[i]);
+        EXPECT_EQ(sheets.GetItemText(i, 0), CString(std::string("  " + std::to_string(i + 1)).c_str()));
+    }
+    EXPECT_EQ(MeasurementCount(m_ids.sheet[1]), measured);
+    EXPECT_TRUE(PointExists(m_ids.workLos1, 10.0f));
 }
 
 TEST_F(CViewAuswahlTest, DeletingAWorkItemTakesItsSheetsAndMeasurements)

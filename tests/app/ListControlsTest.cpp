@@ -123,6 +123,43 @@ TEST_F(ListControlsTest, SheetsSortByTheClickedVisibleColumn)
     EXPECT_EQ(Order(list), before);
 }
 
+// Partial-work texts: at the first text where two sheets differ, the one
+// with a text comes first; two different texts leave them equal. Every pair
+// answers the opposite of its reverse.
+TEST_F(ListControlsTest, PartialWorkComparisonIsAntisymmetric)
+{
+    Seeded ids = SeedMain();
+    const char* texts[3][3] = {{"Deckschicht", "", ""}, {"Binderschicht", "", ""}, {"Deckschicht", "Rand", ""}};
+    {
+        CDb db;
+        ASSERT_TRUE(db.Open(DbPath("Korvalin.mdb").c_str(), ""));
+        for (int i = 0; i < 3; ++i) {
+            CAufmassblatt sheet;
+            sheet.Aufmassblatt_ID = ids.sheet[i];
+            ASSERT_TRUE(db.GetAufmassblatt(sheet));
+            sheet.Teilleistung1 = texts[i][0];
+            sheet.Teilleistung2 = texts[i][1];
+            sheet.Teilleistung3 = texts[i][2];
+            ASSERT_TRUE(db.UpdateAufmassblatt(sheet, true));
+        }
+        db.Close();
+    }
+    ASSERT_TRUE(Start());
+    auto compare = [&](int a, int b) {
+        return CListAufmassblaetter::CompareItems(LPARAM(ids.sheet[a]), LPARAM(ids.sheet[b]), 3);
+    };
+    ASSERT_TRUE(Db()->m_bAufmassblattAufsteigend);
+    struct Case {
+        int a, b, sign;
+    };
+    const Case cases[] = {{0, 1, 0}, {0, 2, 1}, {1, 2, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        int forward = compare(c.a, c.b);
+        EXPECT_EQ((forward > 0) - (forward < 0), c.sign) << c.a << " vs " << c.b;
+        EXPECT_EQ(compare(c.b, c.a), -forward) << c.b << " vs " << c.a;
+    }
+}
+
 TEST_F(ListControlsTest, LayerFlagsFollowTheWorkItemsLayersAndTheSheets)
 {
     Seeded ids = SeedMain();
