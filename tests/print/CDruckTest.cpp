@@ -431,6 +431,9 @@ TEST_F(SeitenkopfTest, HeaderBitmapReplacesLetterheadAndLogos)
     }
     EXPECT_TRUE(separator);
     EXPECT_FALSE(atX2);
+    const int m = d.X[2] + (d.X[7] - d.X[2]) / 2;
+    for (const DCTextRecord& r : dc->Texts())
+        EXPECT_FALSE(r.position == CPoint(m, d.Y[1]) || r.position == CPoint(m, d.Y[3])) << r.text;
 }
 
 TEST_F(SeitenkopfTest, FirstBillingAreaWithIdZeroPrintsItsOwnClient)
