@@ -355,5 +355,40 @@ TEST_F(DeductionTest, FortyDeductionRowsContinueWithCarryOverOnTheNextPage)
               nullptr);
 }
 
+// 41 compensation rows fit on the first single-value page; a 42nd goes to
+// the next page under the title with " (Fortsetzung)".
+TEST_F(DeductionTest, FortyTwoCompensationRowsContinueOnTheNextPage)
+{
+    for (const int n : {41, 42}) {
+        m_daten.punkte.clear();
+        for (int i = 0; i < n; ++i)
+            m_daten.AddPunkt(float(i + 1), 12.0f + 0.02f * float(i), 4.3f, 5.5f, 14.2f);
+        CAuswertung& a = EvaluateDaten();
+        a.Abzugsberechnung.Einzel[ABR_BS] = TRUE;
+        ASSERT_EQ(a.CountAusgleichZeilen(ABR_BS), n);
+        const int pages = CDruck::GetAbzugPageCount(a, 49);
+        ASSERT_GE(pages, 3) << n;
+
+        Print(a, 2, pages);
+        ASSERT_NE(m_dc->FindText("Ausgleich Einzelwerte Binderschicht"), nullptr) << n;
+        EXPECT_NE(m_dc->FindText("41"), nullptr) << n;
+        EXPECT_EQ(m_dc->FindText("42"), nullptr) << n;
+        EXPECT_EQ(m_dc->FindText("Abzüge Einzelwerte Binderschicht"), nullptr) << n;
+        EXPECT_EQ(m_dc->FindTexts("5,5").size(), 41u) << n;
+
+        Print(a, 3, pages);
+        const DCTextRecord* continued = m_dc->FindText("Ausgleich Einzelwerte Binderschicht (Fortsetzung)");
+        if (n == 41) {
+            EXPECT_EQ(continued, nullptr);
+            EXPECT_EQ(m_dc->FindText("Ausgleich Einzelwerte Binderschicht"), nullptr);
+            EXPECT_NE(m_dc->FindText("Abzüge Einzelwerte Binderschicht"), nullptr);
+        } else {
+            ASSERT_NE(continued, nullptr);
+            EXPECT_EQ(m_dc->FindTexts("5,5").size(), 1u);
+            EXPECT_NE(m_dc->FindText("42"), nullptr);
+        }
+    }
+}
+
 } // namespace
 } // namespace korvalin::test
