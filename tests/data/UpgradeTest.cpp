@@ -166,6 +166,22 @@ TEST(UpgradeDispatchTest, UnknownOrNewerVersionIsRefusedAndTheFileStaysAsItWas)
     }
 }
 
+TEST(UpgradeDispatchTest, EmptyVersionTableEndsTheOpeningWithTheUpdateError)
+{
+    FreshDatabase fresh;
+    {
+        CTable_Version table(&fresh.Open());
+        table.Open();
+        table.Delete();
+    }
+    fresh.Close();
+    const std::string bytes = ReadFileBytes(fresh.Path());
+    ExpectMessageBox("Versions-Informationen konnten nicht gelesen werden!", IDOK, MB_OK | MB_ICONWARNING);
+    ExpectMessageBox(kUpdateFailed, IDOK, MB_OK | MB_ICONERROR);
+    EXPECT_FALSE(OpenAndClose(fresh.Path()));
+    EXPECT_EQ(ReadFileBytes(fresh.Path()), bytes);
+}
+
 TEST(UpgradeDispatchTest, AnsweringNeinLeavesTheFileByteForByteAndFailsSilently)
 {
     LegacyDatabase fixture(10, "1.0");
