@@ -270,5 +270,22 @@ TEST_F(EvaluationPage2026Test, NeitherDeckeNorFoundationHeadsAppear)
     EXPECT_NE(TextAt(*m_dc, Centre(4), Y(20) - D6()), nullptr);
 }
 
+// Under the 2026 rules the "Decke" column has no head and no row values,
+// but the subtotal and the carry-over still print its sums.
+TEST_F(EvaluationPage2026Test, SubtotalAndCarryOverStillPrintTheDeckeColumn)
+{
+    CAuswertung& a = Evaluate(29);
+    ASSERT_NE(Sum(a, SPALTE_DECKE, 0, 27), "0,00");
+    PrintPage(a, 1, 2);
+    EXPECT_EQ(TextAt(*m_dc, Centre(8), Y(27) - D6()), nullptr);
+    const DCTextRecord* subtotal = TextAt(*m_dc, Centre(8), Y(54) - D6());
+    ASSERT_NE(subtotal, nullptr);
+    EXPECT_EQ(subtotal->text, Sum(a, SPALTE_DECKE, 0, 27));
+    PrintPage(a, 2, 2);
+    const DCTextRecord* carried = TextAt(*m_dc, Centre(8), Y(26) - D6());
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->text, Sum(a, SPALTE_DECKE, 0, 27));
+}
+
 } // namespace
 } // namespace korvalin::test
