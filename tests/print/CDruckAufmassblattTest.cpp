@@ -129,6 +129,32 @@ TEST_F(MeasurementSheetTest, RepeatedStationsShowDittoMarksAndObjectsDoNotBreakT
     EXPECT_TRUE(RuleInSlot(1, 13));
 }
 
+// At most five objects precede a point, a sixth comes before the next
+// point; an object beyond the last point of the sheet is not printed.
+TEST_F(MeasurementSheetTest, FiveObjectsAtMostBeforeAPointAndNoneAfterTheLast)
+{
+    const char* names[6] = {"Objekt A", "Objekt B", "Objekt C", "Objekt D", "Objekt E", "Objekt F"};
+    for (int i = 0; i < 6; ++i)
+        AddObject(SHORT(i + 1), 12.01f + 0.01f * float(i), names[i]);
+    AddObject(7, 12.5f, "Hinter dem letzten Punkt");
+    AddPoint(1, 12.1f, 4.0f);
+    AddPoint(2, 12.2f, 4.1f);
+    m_db.ReloadObjekte(m_work.Bauleistung_ID);
+    Print(1);
+    for (int i = 0; i < 5; ++i) {
+        const DCTextRecord* object = m_dc->FindText(names[i]);
+        ASSERT_NE(object, nullptr) << names[i];
+        EXPECT_EQ(object->position.y, int(m_druck->Y[21 + i]) - Q8()) << names[i];
+    }
+    EXPECT_EQ(StationOfSlot(5), FormatZahl(12.1f, m_work));
+    const DCTextRecord* sixth = m_dc->FindText(names[5]);
+    ASSERT_NE(sixth, nullptr);
+    EXPECT_EQ(sixth->position.y, int(m_druck->Y[27]) - Q8());
+    EXPECT_EQ(StationOfSlot(7), FormatZahl(12.2f, m_work));
+    EXPECT_EQ(StationOfSlot(8), "<none>");
+    EXPECT_EQ(m_dc->FindText("Hinter dem letzten Punkt"), nullptr);
+}
+
 TEST_F(MeasurementSheetTest, EveryPageStartsWithTheFullStation)
 {
     for (int i = 0; i < 22; ++i)
