@@ -463,7 +463,8 @@ BOOL CFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
     if (!widget || !placement)
         return FALSE;
     QRect normal = widget->isMaximized() || widget->isMinimized() ? widget->normalGeometry() : widget->geometry();
-    placement->flags = 0;
+    // A window minimised from the maximised state returns to it.
+    placement->flags = widget->isMinimized() && (widget->windowState() & Qt::WindowMaximized) ? WPF_RESTORETOMAXIMIZED : 0;
     placement->showCmd = widget->isMinimized() ? SW_SHOWMINIMIZED : widget->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
     placement->ptMinPosition = POINT{-1, -1};
     placement->ptMaxPosition = POINT{-1, -1};
@@ -482,7 +483,11 @@ BOOL CFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
     switch (placement->showCmd) {
     case SW_SHOWMAXIMIZED: widget->showMaximized(); break;
     case SW_SHOWMINIMIZED:
-    case SW_SHOWMINNOACTIVE: widget->showMinimized(); break;
+    case SW_SHOWMINNOACTIVE:
+        if (placement->flags & WPF_RESTORETOMAXIMIZED)
+            widget->setWindowState(widget->windowState() | Qt::WindowMaximized);
+        widget->showMinimized();
+        break;
     case SW_HIDE: widget->hide(); break;
     default:
         if (widget->isVisible())

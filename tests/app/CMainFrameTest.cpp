@@ -192,6 +192,35 @@ TEST_F(CMainFrameTest, HiddenStatusBarAndTheToolbarsSideComeBackAtTheNextStart)
     EXPECT_EQ(state.m_nCheck, 0);
 }
 
+// "icon" and "max" as stored by a close, and what the next start makes of them.
+TEST_F(CMainFrameTest, MinimisedAndMaximisedStatesComeBackAtTheNextStart)
+{
+    struct Case {
+        int icon, max;
+        bool minimised, maximised;
+    };
+    const Case cases[] = {{0, 0, false, false}, {0, 1, false, true}, {1, 0, true, false}, {1, 1, true, true}};
+    CreateMain();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "icon " << c.icon << ", max " << c.max);
+        AfxWriteProfileString("Window size", "Rect", "0040 0050 0640 0530");
+        AfxWriteProfileInt("Window size", "icon", c.icon);
+        AfxWriteProfileInt("Window size", "max", c.max);
+        ASSERT_TRUE(Start());
+        QWidget* window = Frame()->GetQWidget();
+        EXPECT_EQ(window->isMinimized(), c.minimised);
+        EXPECT_EQ(bool(window->windowState() & Qt::WindowMaximized), c.maximised);
+        Command(ID_APP_EXIT);
+        ASSERT_EQ(m_app->m_pMainWnd, nullptr);
+        EXPECT_EQ(int(AfxGetProfileInt("Window size", "icon", 7)), c.icon);
+        EXPECT_EQ(int(AfxGetProfileInt("Window size", "max", 7)), c.max);
+        EXPECT_EQ(AfxGetProfileString("Window size", "Rect", ""), "0040 0050 0640 0530");
+        m_app.reset();
+        m_app = std::make_unique<TestApp>();
+        m_app->SetProgramFolder(m_folder.c_str());
+    }
+}
+
 TEST_F(CMainFrameTest, EmptyRectGivesTheDefaultWindow)
 {
     CreateMain();
