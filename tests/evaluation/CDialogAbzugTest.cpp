@@ -471,8 +471,10 @@ TEST_F(CDialogAbzugTest, ZurueckFromTheResultReturnsThroughThePagesAndStores)
     DialogDriver::Expect(IDD_ABZUG1, [](DialogScript& ui) { ui.Click(IDOK); });
     DialogDriver::Expect(IDD_ABZUG2, [](DialogScript& ui) { ui.Click(IDOK); });
     DialogDriver::Expect(IDD_ABZUG3, [](DialogScript& ui) {
+        // Enter commits the typed common area before the page is checked.
         ui.Enter(IDC_A3_TEILFLAECHE, "10");
-        ui.Click(IDOK);
+        ui.Key(VK_RETURN);
+        EXPECT_FALSE(ui.IsOpen());
     });
     DialogDriver::Expect(IDD_ABZUG4, [](DialogScript& ui) {
         ui.Click(IDC_A4_EP_AEP_MODUS);
