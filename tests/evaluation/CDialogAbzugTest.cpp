@@ -317,6 +317,23 @@ TEST_F(CDialogAbzugTest, SecondPageKeepsWeiterDisabledWhileACheckedPackageHasNoA
     EXPECT_TRUE(m_db.m_AbzugMittel[ABR_DS]);
 }
 
+TEST_F(CDialogAbzugTest, EnterAfterANegativePackageAreaLeavesTheSecondPageOpen)
+{
+    StoreRecord(0, 1000.0f, 1500.0f);
+    DialogDriver::Expect(IDD_ABZUG2, [](DialogScript& ui) {
+        EXPECT_EQ(ui.Text(IDC_A2_FLAECHE_DS), "1000.00");
+        ui.Enter(IDC_A2_FLAECHE_DS, "-1");
+        ui.Key(VK_RETURN);
+        ASSERT_TRUE(ui.IsOpen());
+        EXPECT_EQ(ui.Text(IDC_A2_FLAECHE_DS), "");
+        EXPECT_FALSE(IsEnabled(ui, IDOK));
+        ui.Click(IDCANCEL);
+    });
+    CDialogAbzug2 page(&m_work, FALSE);
+    EXPECT_EQ(RunPage(page), IDCANCEL);
+    EXPECT_FLOAT_EQ(Stored().Flaeche_DS, 1000.0f);
+}
+
 TEST_F(CDialogAbzugTest, ThirdPageSpreadsTheEnteredPartialAreaOverTheFlaggedPoints)
 {
     StoreRecord(0, 1000.0f, 1500.0f);
