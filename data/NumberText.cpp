@@ -74,12 +74,52 @@ CString ReplaceSeparators(const CString& text, const CString& separator, bool st
     return CString(std::move(out));
 }
 
+// The plain form [blanks][sign]digits[separator digits], nearly every text
+// the program reads, converted in place: the digits as an exact integer over
+// an exact power of ten give the correctly rounded double in one division.
+// False for anything else (an exponent, more than 15 digits), which takes
+// the general path. A tab among the blanks ends the separator walk, so a
+// comma after it no longer counts.
+bool ReadPlainNumber(const char* p, double& value)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    bool walkEnded = false;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) {
+        walkEnded = walkEnded || *p == '\t';
+        ++p;
+    }
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    for (; *p >= '0' && *p <= '9' && count <= 15; ++p, ++count)
+        digits = digits * 10 + uint64_t(*p - '0');
+    if (*p == '.' || (*p == ',' && !walkEnded)) {
+        for (++p; *p >= '0' && *p <= '9' && count <= 15; ++p, ++count, ++decimals)
+            digits = digits * 10 + uint64_t(*p - '0');
+    }
+    if (count > 15 || *p == 'e' || *p == 'E')
+        return false;
+    if (count == 0) {
+        value = 0.0;
+        return true;
+    }
+    const double magnitude = double(digits) / kPowersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 } // namespace
 
 double StrToDouble(const char* text)
 {
     if (!text)
         return 0.0;
+    double plain = 0.0;
+    if (ReadPlainNumber(text, plain))
+        return plain;
     // The process numeric locale is always "C", so its decimal point is ".".
     std::string copy(text);
     for (char& c : copy) {
@@ -111,11 +151,16 @@ int StrToInt(const char* text)
 
 void NormalizeNumberText(CString& text)
 {
-    text.Replace(",", ".");
-    text.Replace("+", ".");
-    text.Remove('(');
-    text.Remove(')');
-    text.Remove(' ');
+    // Separators become points and brackets and blanks go, in one pass.
+    std::string normalized;
+    normalized.reserve(text.Str().size());
+    for (char c : text.Str()) {
+        if (c == ',' || c == '+')
+            normalized += '.';
+        else if (c != '(' && c != ')' && c != ' ')
+            normalized += c;
+    }
+    text = CString(std::move(normalized));
     int point = text.Find('.');
     if (point > 0 && text.GetLength() - point - 1 == 2)
         text.Insert(point + 1, "0");

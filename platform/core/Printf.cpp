@@ -1,10 +1,13 @@
 #include "platform/core/Printf.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace korvalin {
 namespace {
@@ -21,6 +24,44 @@ std::string CorrectlyRounded(double magnitude, int decimals)
     int n = std::snprintf(big.data(), big.size(), "%.*f", decimals, magnitude);
     big.resize(size_t(n));
     return big;
+}
+
+// The common case of the report formats, without any text round trip:
+// magnitude (53 significant bits) times 5^decimals (at most 10 bits for
+// decimals <= 4) fits the 64-bit significand of the extended type, and the
+// factor 2^decimals is exact, so the scaled value, its whole part and its
+// fraction are all exact. Writes the digits to out (32 bytes) and returns
+// their count; 0 when the case does not apply.
+size_t ScaledFixedDigits(double magnitude, int decimals, char* out)
+{
+    if constexpr (std::numeric_limits<long double>::digits < 64) {
+        return 0;
+    } else {
+        static constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
+        if (decimals > 4 || !(magnitude < 1e14))
+            return 0;
+        const long double scaled = static_cast<long double>(magnitude) * kPow10[decimals];
+        uint64_t whole = static_cast<uint64_t>(scaled);
+        if (scaled - static_cast<long double>(whole) >= 0.5L)
+            ++whole;
+        char digits[24];
+        char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+        const int count = int(end - digits);
+        char* p = out;
+        if (count <= decimals) {
+            *p++ = '0';
+            *p++ = '.';
+            p = std::fill_n(p, decimals - count, '0');
+            p = std::copy(digits, end, p);
+        } else {
+            p = std::copy(digits, end - decimals, p);
+            if (decimals > 0) {
+                *p++ = '.';
+                p = std::copy(end - decimals, end, p);
+            }
+        }
+        return size_t(p - out);
+    }
 }
 
 // Digits of |value| in fixed notation with exactly `decimals` decimals,
@@ -87,7 +128,7 @@ size_t CodePoints(std::string_view s)
 }
 
 // Widths count characters, so a padded column of German text stays aligned.
-void Pad(std::string& out, const Spec& spec, std::string body, bool numeric)
+void Pad(std::string& out, const Spec& spec, std::string_view body, bool numeric)
 {
     size_t length = CodePoints(body);
     if (spec.width < 0 || length >= size_t(spec.width)) {
@@ -198,18 +239,40 @@ std::string FormatGeneral(double v, const Spec& spec)
     return SignPrefix(std::signbit(v), spec) + body;
 }
 
+// Appends the fixed text of value, sign included, to out.
+void AppendFixed(std::string& out, double value, int decimals)
+{
+    if (decimals < 0)
+        decimals = 0;
+    if (std::signbit(value))
+        out += '-';
+    const double magnitude = std::fabs(value);
+    char digits[32];
+    if (size_t n = ScaledFixedDigits(magnitude, decimals, digits))
+        out.append(digits, n);
+    else
+        out += FixedDigits(magnitude, decimals);
+}
+
 } // namespace
 
 std::string FormatFixed(double value, int decimals)
 {
-    std::string digits = FixedDigits(std::fabs(value), decimals < 0 ? 0 : decimals);
-    return std::signbit(value) ? "-" + digits : digits;
+    std::string out;
+    AppendFixed(out, value, decimals);
+    return out;
 }
 
 std::string FormatWithArgs(std::string_view format, const FormatArg* args, size_t count)
 {
+    // No reservation: the short results, nearly all, stay in the string's own buffer.
     std::string out;
-    out.reserve(format.size() + 16);
+    // "%.Nf" of one number, the most frequent format of the evaluation.
+    if (format.size() == 4 && format[0] == '%' && format[1] == '.' && format[2] >= '0' && format[2] <= '9' &&
+        format[3] == 'f' && count == 1 && args[0].kind == FormatArg::Kind::Real) {
+        AppendFixed(out, args[0].d, format[2] - '0');
+        return out;
+    }
     size_t next = 0;
     auto take = [&]() -> const FormatArg* {
         assert(next < count && "too few arguments for the format");
@@ -317,11 +380,15 @@ std::string FormatWithArgs(std::string_view format, const FormatArg* args, size_
         case 'f':
         case 'F': {
             double v = AsReal(*a);
+            if (spec.width < 0 && !spec.alt && !spec.plus && !spec.space) {
+                AppendFixed(out, v, spec.precision < 0 ? 6 : spec.precision);
+                break;
+            }
             std::string body = FormatFixed(v, spec.precision < 0 ? 6 : spec.precision);
             if (spec.alt && body.find('.') == std::string::npos)
                 body += '.';
-            if (body[0] != '-')
-                body = SignPrefix(false, spec) + body;
+            if (body[0] != '-' && (spec.plus || spec.space))
+                body.insert(0, SignPrefix(false, spec));
             Pad(out, spec, body, true);
             break;
         }

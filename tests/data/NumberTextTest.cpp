@@ -1,8 +1,11 @@
 #include "data/NumberText.h"
 
+#include "platform/core/CrtNumbers.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <string>
 
 namespace {
@@ -32,10 +35,43 @@ TEST(NumberTextTest, StrToDoubleReadsCommaOrPointAndStopsAtTabOrLetter)
         {std::string(5000, ' ') + "2,5", 2.5},
         {"2,5" + std::string(5000, 'x'), 2.5},
         {"6," + std::string(5000, '5'), 6.5 + 5.0 / 90.0},
+        {"\t1,5", 1.0}, // the tab ends the separator walk before the comma
+        {" \t2.5", 2.5},
+        {"-", 0.0},
+        {",5", 0.5},
+        {"1,2,3", 1.2},
+        {"1234567890123456,5", 1234567890123456.5},
     };
     for (const DoubleCase& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
         EXPECT_DOUBLE_EQ(StrToDouble(c.text.c_str()), c.expected);
+    }
+}
+
+// Short plain texts take a quicker path than the general conversion; both
+// must give the same double.
+TEST(NumberTextTest, StrToDoubleAgreesWithTheGeneralConversionOnManyTexts)
+{
+    std::mt19937 random(1221);
+    std::uniform_int_distribution<int> digit(0, 9), length(0, 18), pick(0, 9);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = pick(random) == 0 ? "  " : "";
+        if (pick(random) < 3)
+            text += pick(random) < 5 ? '-' : '+';
+        for (int n = length(random); n > 0; --n)
+            text += char('0' + digit(random));
+        if (pick(random) < 7) {
+            text += pick(random) < 5 ? ',' : '.';
+            for (int n = length(random); n > 0; --n)
+                text += char('0' + digit(random));
+        }
+        if (pick(random) == 0)
+            text += " cm";
+        std::string pointed = text;
+        for (char& c : pointed)
+            if (c == ',')
+                c = '.';
+        ASSERT_EQ(StrToDouble(text.c_str()), AfxAtof(pointed.c_str())) << text;
     }
 }
 

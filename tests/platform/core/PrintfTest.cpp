@@ -1,6 +1,14 @@
 #include "platform/core/CString.h"
 
+#include "platform/core/Printf.h"
+
 #include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +119,52 @@ TEST(PrintfTest, GeneralDropsTrailingZeros)
     EXPECT_EQ(s.Str(), "0");
     s.Format("%g", 1.25);
     EXPECT_EQ(s.Str(), "1.25");
+}
+
+// Reference: the exact decimal expansion (100 decimals are exact for every
+// value tried here), cut at `decimals` and rounded half away from zero.
+std::string ExactHalfAwayFromZero(double value, int decimals)
+{
+    char buf[512];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 100);
+    const std::string exact(buf, r.ptr);
+    const size_t point = exact.find('.');
+    std::string kept = exact.substr(0, decimals == 0 ? point : point + 1 + size_t(decimals));
+    if (exact[point + 1 + size_t(decimals)] >= '5') {
+        int i = int(kept.size()) - 1;
+        for (; i >= 0; --i) {
+            if (kept[size_t(i)] == '.')
+                continue;
+            if (kept[size_t(i)] != '9') {
+                ++kept[size_t(i)];
+                break;
+            }
+            kept[size_t(i)] = '0';
+        }
+        if (i < 0)
+            kept.insert(kept.begin(), '1');
+    }
+    return (std::signbit(value) ? "-" : "") + kept;
+}
+
+TEST(PrintfTest, FixedAgreesWithTheExactExpansionOnManyValues)
+{
+    std::mt19937_64 random(20261221);
+    std::vector<double> values = {1e14, std::nextafter(1e14, 0.0), 99999999999999.99, 1e15 + 0.5, 4503599627370496.5,
+                                  0.00005, 0.00015, 0.0625, 0.03125, 2.675, 1.005, 1e-6};
+    std::uniform_real_distribution<double> wide(0.0, 1e6);
+    std::uniform_int_distribution<int> hundredths(0, 2000000);
+    std::uniform_int_distribution<int> eighths(0, 80000);
+    for (int i = 0; i < 4000; ++i) {
+        values.push_back(wide(random));
+        values.push_back(hundredths(random) / 100.0);     // texts read back: 12.34
+        values.push_back(eighths(random) / 8.0);          // exact binary ties
+        values.push_back(-(hundredths(random) / 1000.0)); // negatives
+    }
+    for (double v : values)
+        for (int decimals = 0; decimals <= 6; ++decimals)
+            ASSERT_EQ(korvalin::FormatFixed(v, decimals), ExactHalfAwayFromZero(v, decimals))
+                << v << " with " << decimals << " decimals";
 }
 
 } // namespace
