@@ -172,6 +172,11 @@ void CDaoDatabase::OpenFile(const char* path, BOOL bExclusive, BOOL bReadOnly, c
         }
         if (!m_bReadOnly)
             ExecSql(m_db, "PRAGMA journal_mode = DELETE", kSource);
+        // Nobody else may open the file while we hold it, so the engine keeps
+        // its file lock too, instead of taking it, checking the journal and
+        // rereading the header for every statement.
+        if (bExclusive)
+            ExecSql(m_db, "PRAGMA locking_mode = EXCLUSIVE", kSource);
         RegisterLayerFunctions(m_db);
         if (create)
             m_catalog.Initialize(m_db);
