@@ -125,12 +125,20 @@ void DaoSeekEditUpdate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The direct loops get the connection settings of an exclusive DAO open.
+void OpenDirect(const std::string& path, sqlite3*& db)
+{
+    Check(sqlite3_open(path.c_str(), &db), db);
+    Check(sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr),
+          db);
+}
+
 void DirectSeekEditUpdate(benchmark::State& state)
 {
     BenchDatabase file;
     PrefillFile(file.Path());
     sqlite3* db = nullptr;
-    Check(sqlite3_open(file.Path().c_str(), &db), db);
+    OpenDirect(file.Path(), db);
     sqlite3_stmt* seek = nullptr;
     sqlite3_stmt* update = nullptr;
     std::string select =
@@ -202,7 +210,7 @@ void DirectAddNewUpdate(benchmark::State& state)
 {
     BenchDatabase file;
     sqlite3* db = nullptr;
-    Check(sqlite3_open(file.Path().c_str(), &db), db);
+    OpenDirect(file.Path(), db);
     sqlite3_stmt* insert = nullptr;
     std::string sql = std::string("INSERT INTO Messung (") + kColumns + ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
     Check(sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr), db);
