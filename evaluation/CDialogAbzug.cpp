@@ -145,7 +145,7 @@ void CDialogAbzug1::SetOkState()
 {
     const bool ok = (!m_bTS1 || !m_strPreisTS1.IsEmpty()) && (!m_bTS2 || !m_strPreisTS2.IsEmpty()) &&
                     (!m_bBS || !m_strPreisBS.IsEmpty()) && (!m_bDS || !m_strPreisDS.IsEmpty());
-    SetItemEnabled(this, IDOK, ok);
+    EnableDlgItem(this, IDOK, ok);
 }
 
 void CDialogAbzug1::Weiter()

@@ -91,7 +91,7 @@ BOOL CDialogAbzug2::OnInitDialog()
     };
     for (int i = 0; i < 5; ++i) {
         const Paket& p = kPakete[i];
-        SetItemEnabled(this, p.box, available[i]);
+        EnableDlgItem(this, p.box, available[i]);
         this->*p.checked = available[i] && m_pAbzugsberechnung->Mittel[p.index] ? 1 : 0;
         BOOL readOnly = !(this->*p.checked);
         if (p.index == ABR_BS && b.IsZTVAsphalt() && !b.GetZtvaFlagBit0())
@@ -125,11 +125,11 @@ void CDialogAbzug2::SetOkState()
         if ((this->*p.text).IsEmpty())
             complete = false;
     }
-    SetItemEnabled(this, IDOK, any && complete);
+    EnableDlgItem(this, IDOK, any && complete);
     if (m_pBauleistung->Baulos.IsTypNachFlaeche())
-        SetItemEnabled(this, IDC_A2_GESAMTFLAECHE, FALSE);
+        EnableDlgItem(this, IDC_A2_GESAMTFLAECHE, FALSE);
     if (m_pBauleistung->GetZtvaFlagBit0())
-        SetItemEnabled(this, IDC_A2_MITTEL_DECKE, FALSE);
+        EnableDlgItem(this, IDC_A2_MITTEL_DECKE, FALSE);
 }
 
 void CDialogAbzug2::OnBox(UINT id)

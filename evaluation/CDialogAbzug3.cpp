@@ -206,7 +206,7 @@ void CDialogAbzug3::InitAuswahl()
         SetDlgItemText(IDC_A3_EINZEL_GESAMT, "DS+BS+TS");
     }
     for (int k = 0; k < 6; ++k)
-        SetItemEnabled(this, kBox[k], available[k]);
+        EnableDlgItem(this, kBox[k], available[k]);
     if (b.IsZTVAsphalt() && !z2026)
         available[ABR_BS] = false;
     for (int k = 0; k < 6; ++k) {

@@ -79,8 +79,8 @@ BOOL CDialogAbzug4::OnInitDialog()
     m_EPBerechnenBeimOeffnen = Abzugsberechnung->EP_berechnen;
     if (m_bLSA) {
         Abzugsberechnung->EP_berechnen = 0;
-        SetItemEnabled(this, IDC_A4_EP_AEP_MODUS, FALSE);
-        SetItemEnabled(this, IDC_A4_EP_SUMME_MODUS, FALSE);
+        EnableDlgItem(this, IDC_A4_EP_AEP_MODUS, FALSE);
+        EnableDlgItem(this, IDC_A4_EP_SUMME_MODUS, FALSE);
     }
     m_nEPModus = Abzugsberechnung->EP_berechnen ? 0 : 1;
     if (m_pBauleistung->GetZtvaFlagBit0()) {

@@ -144,7 +144,7 @@ BOOL CDialogAusgleich::OnInitDialog()
 
     m_bAutomatisch = m_Bauleistung.autom_Berechnung ? 1 : 0;
     if (m_Bauleistung.ApplyLSARule())
-        SetItemEnabled(this, IDC_AG_NUR1SCHICHT, FALSE);
+        EnableDlgItem(this, IDC_AG_NUR1SCHICHT, FALSE);
     m_nOption = m_Bauleistung.Ausgleich_nur1Schicht ? 0 : 1;
     if (m_bAutomatisch) {
         Neuberechnen();

@@ -14,18 +14,6 @@ void SetItemReadOnly(CWnd* dialog, int id, BOOL readOnly)
         item->ModifyStyle(0, WS_TABSTOP);
 }
 
-void SetItemEnabled(CWnd* dialog, int id, BOOL enabled)
-{
-    CWnd* item = dialog->GetDlgItem(id);
-    if (!item)
-        return;
-    item->EnableWindow(enabled);
-    if (enabled)
-        item->ModifyStyle(0, WS_TABSTOP);
-    else
-        item->ModifyStyle(WS_TABSTOP, 0);
-}
-
 void CommitFocusedEdit(CWnd* dialog)
 {
     CWnd* focus = CWnd::GetFocus();
