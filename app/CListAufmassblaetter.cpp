@@ -2,6 +2,7 @@
 
 #include "app/CKorvalinApp.h"
 #include "app/ListSortKeys.h"
+#include "app/ReportListStyle.h"
 
 #include "data/CAufmassblatt.h"
 #include "data/CBauleistung.h"
@@ -21,12 +22,7 @@ int CListAufmassblaetter::s_nLastColumn = -1;
 
 namespace {
 
-struct Column {
-    const char* heading;
-    int format;
-    int width;
-};
-constexpr Column kColumns[] = {
+constexpr ListColumn kColumns[] = {
     {" Nr", LVCFMT_RIGHT, 46},          {"Station von", LVCFMT_CENTER, 110}, {"Station bis", LVCFMT_CENTER, 110},
     {"Eingaben", LVCFMT_LEFT, 200},     {"Ort", LVCFMT_LEFT, 120},           {"Datum", LVCFMT_CENTER, 103},
     {"Angelegt am", LVCFMT_CENTER, 103}, {"Letzte Änderung", LVCFMT_CENTER, 140}, {"Bemerkungen", LVCFMT_LEFT, 400},
@@ -66,23 +62,12 @@ int ComparePartialWork(const CAufmassblatt& a, const CAufmassblatt& b)
 BOOL CListAufmassblaetter::InitColumns()
 {
     m_pDb = CKorvalinApp::GetDb();
-    int i = 0;
-    for (const Column& column : kColumns) {
-        if (InsertColumn(i, column.heading, column.format, column.width) != i)
-            return FALSE;
-        ++i;
-    }
-    return TRUE;
+    return InsertListColumns(*this, kColumns);
 }
 
-void CListAufmassblaetter::SetFullRowSelect() { SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT); }
+void CListAufmassblaetter::SetFullRowSelect() { SetListFullRowSelect(*this); }
 
-void CListAufmassblaetter::InitStyle()
-{
-    m_images.Create(1, 15, ILC_COLOR, 0, 1);
-    SetImageList(&m_images, LVSIL_SMALL);
-    SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES);
-}
+void CListAufmassblaetter::InitStyle() { SetListGridStyle(*this, m_images); }
 
 LONG CListAufmassblaetter::GetSelectedData() const
 {

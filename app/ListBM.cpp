@@ -2,6 +2,7 @@
 
 #include "app/CKorvalinApp.h"
 #include "app/ListSortKeys.h"
+#include "app/ReportListStyle.h"
 
 #include "data/CAG.h"
 #include "data/CBaumassnahme.h"
@@ -19,12 +20,7 @@ bool ListBM::s_bAufsteigend = false;
 
 namespace {
 
-struct Column {
-    const char* heading;
-    int format;
-    int width;
-};
-constexpr Column kColumns[] = {
+constexpr ListColumn kColumns[] = {
     {" Nr", LVCFMT_RIGHT, 30},
     {"Baumaßnahme", LVCFMT_LEFT, 200},
     {"Erstellungsdatum", LVCFMT_CENTER, 100},
@@ -45,23 +41,12 @@ CString ListBM::BuildInfoText(const CString& client, const CString& contractor, 
 BOOL ListBM::InitColumns()
 {
     m_pDb = CKorvalinApp::GetDb();
-    int i = 0;
-    for (const Column& column : kColumns) {
-        if (InsertColumn(i, column.heading, column.format, column.width) != i)
-            return FALSE;
-        ++i;
-    }
-    return TRUE;
+    return InsertListColumns(*this, kColumns);
 }
 
-void ListBM::SetFullRowSelect() { SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT); }
+void ListBM::SetFullRowSelect() { SetListFullRowSelect(*this); }
 
-void ListBM::InitStyle()
-{
-    m_images.Create(1, 15, ILC_COLOR, 0, 1);
-    SetImageList(&m_images, LVSIL_SMALL);
-    SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES);
-}
+void ListBM::InitStyle() { SetListGridStyle(*this, m_images); }
 
 int ListBM::GetSelectedIndex() const { return GetNextItem(-1, LVNI_SELECTED); }
 
