@@ -31,30 +31,19 @@ private:
 
 CFormView::CFormView(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
 
-BOOL CFormView::Create(LPCTSTR, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT nID,
+BOOL CFormView::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT nID,
                        CCreateContext* context)
 {
-    NativeWindow* parentWindow = parent ? parent->Native() : nullptr;
-    const DialogTemplate* form = AfxFindDialogTemplate(int(m_nIDTemplate));
-    if (!parentWindow || !form || m_hWnd)
+    if (!AfxFindDialogTemplate(int(m_nIDTemplate)))
         return FALSE;
-    NativeWindow* window =
-        parentWindow->AddChild(std::make_unique<NativeDialog>(*form, parentWindow->ClientWidget(), int(nID)));
-    window->Attach(this);
-    window->SetText(CString(windowName));
+    return CView::Create(className, windowName, style, rect, parent, nID, context);
+}
+
+std::unique_ptr<NativeWindow> CFormView::CreateViewWindow(DWORD, int id, QWidget* parent)
+{
+    auto window = std::make_unique<NativeDialog>(*AfxFindDialogTemplate(int(m_nIDTemplate)), parent, id);
     window->Widget()->installEventFilter(new SizeWatcher(window->Handle(), window->Widget()));
-    if (rect.right > rect.left && rect.bottom > rect.top)
-        window->Widget()->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    if (context && context->m_pCurrentDoc)
-        context->m_pCurrentDoc->AddView(this);
-    CREATESTRUCT cs{context, nullptr, nullptr, parent->m_hWnd, rect.bottom - rect.top, rect.right - rect.left,
-                    rect.top, rect.left, LONG(style), windowName, nullptr, 0};
-    if (SendMessage(WM_CREATE, 0, LPARAM(&cs)) == -1) {
-        DestroyWindow();
-        return FALSE;
-    }
-    window->Widget()->setVisible((style & WS_VISIBLE) != 0);
-    return TRUE;
+    return window;
 }
 
 void CFormView::OnInitialUpdate()

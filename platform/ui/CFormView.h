@@ -18,4 +18,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     UINT m_nIDTemplate;
+
+protected:
+    // The template's dialog window, which reports its resizes as WM_SIZE.
+    std::unique_ptr<NativeWindow> CreateViewWindow(DWORD style, int id, QWidget* parent) override;
 };
