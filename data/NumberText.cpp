@@ -201,6 +201,8 @@ double ParseZahlMin(CString& text, int decimals, BOOL valid, double minimum)
     return value;
 }
 
+CString FormatFixedText(double value, int decimals) { return CString(korvalin::FormatFixed(value, decimals)); }
+
 CString FormatTenth(float value) { return value > 0 ? CString(korvalin::Sprintf("%.1f", value)) : CString(); }
 
 CString FormatThousandth(double value) { return value > 0 ? CString(korvalin::Sprintf("%.3lf", value)) : CString(); }

@@ -34,6 +34,9 @@ double ParseZahl(CString& text, int decimals);
 // emptied and the minimum returned.
 double ParseZahlMin(CString& text, int decimals, BOOL valid, double minimum);
 
+// The text of value with the given decimals (at least 0), as "%.*f" writes it.
+CString FormatFixedText(double value, int decimals);
+
 // Empty texts for values that are 0 or negative.
 CString FormatTenth(float value);
 CString FormatThousandth(double value);

@@ -8,13 +8,6 @@
 
 namespace {
 
-CString Fixed2(double value)
-{
-    CString text;
-    text.Format("%.2f", value);
-    return text;
-}
-
 // The billing price of a result column.
 const CString& EPText(const CEinheitsPreisDaten& p, int column)
 {
@@ -68,7 +61,7 @@ void AbzugErgebnis::BerechneMittelwertAbzug(const CAuswertung& auswertung, const
         // A target that reads 0 gives no figure.
         if (!(g > a) || !(s > 0.0))
             continue;
-        Mittel[c] = Fixed2((g - a) / s * k * p * f);
+        Mittel[c] = FormatFixedText((g - a) / s * k * p * f, 2);
         if (Mittel[c] == "0.00")
             Mittel[c].Empty();
     }
@@ -81,8 +74,8 @@ void AbzugErgebnis::BerechneMaxima()
         const double e = StrToDouble(Einzel[c]);
         const double m = StrToDouble(Mittel[c]);
         const double x = e > m ? e : m;
-        Maximum[c] = x > 0.0 ? Fixed2(x) : CString();
+        Maximum[c] = x > 0.0 ? FormatFixedText(x, 2) : CString();
         total += x;
     }
-    Summe = total > 0.0 ? Fixed2(total) : CString();
+    Summe = total > 0.0 ? FormatFixedText(total, 2) : CString();
 }

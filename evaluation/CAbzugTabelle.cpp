@@ -8,13 +8,6 @@
 
 namespace {
 
-CString Fixed(double value, int decimals)
-{
-    CString text;
-    text.Format("%.*f", decimals, value);
-    return text;
-}
-
 struct SchichtZuordnung {
     int schichtTyp;
     int index;
@@ -76,15 +69,15 @@ bool CAbzugTabelle::BerechneBetrag(CAbzugZeile& zeile, CAuswertung& auswertung, 
     }
     const double sd = StrToDouble(s.Spalte.Solldicke);
     const double ep = auswertung.GetEinheitspreis(index);
-    zeile.DifferenzText = Fixed(limit - value, 2);
-    zeile.FaktorText = Fixed(s.Faktor, 2);
-    zeile.SollText = Fixed(sd, 1);
-    zeile.EPText = Fixed(ep, 2);
-    zeile.FlaecheText = Fixed(area, 2);
+    zeile.DifferenzText = FormatFixedText(limit - value, 2);
+    zeile.FaktorText = FormatFixedText(s.Faktor, 2);
+    zeile.SollText = FormatFixedText(sd, 1);
+    zeile.EPText = FormatFixedText(ep, 2);
+    zeile.FlaecheText = FormatFixedText(area, 2);
     // A target that reads 0 gives no amount rather than inf or nan.
     zeile.BetragText.Empty();
     if (sd > 0)
-        zeile.BetragText = Fixed((limit - value) / sd * s.Faktor * ep * area, 2);
+        zeile.BetragText = FormatFixedText((limit - value) / sd * s.Faktor * ep * area, 2);
     zeile.Betrag = StrToDouble(zeile.BetragText);
     if (zeile.BetragText == "0.00")
         zeile.BetragText.Empty();
@@ -143,7 +136,7 @@ bool CAbzugTabelle::BerechneZeile(CAbzugZeile& zeile, CAuswertung& auswertung, i
     zeile.Summe += StrToDouble(zeile.BetragText);
     zeile.SummeText.Empty();
     if (zeile.Summe != 0)
-        zeile.SummeText = Fixed(zeile.Summe, 2);
+        zeile.SummeText = FormatFixedText(zeile.Summe, 2);
     zeile.Anzahl += 1;
     return true;
 }

@@ -25,13 +25,6 @@ struct Transfer {
 const Transfer k2026Direkt[] = {{CODE_BS, CODE_TS2}, {CODE_TS2, CODE_TS1}};
 const Transfer k2026Weiter[] = {{CODE_BS, CODE_TS1}};
 
-CString Fixed(double value, int decimals)
-{
-    CString text;
-    text.Format("%.*f", decimals, value);
-    return text;
-}
-
 } // namespace
 
 void CAusgleichSchicht::Clear()
@@ -211,15 +204,15 @@ void CAusgleich::Berechne()
 void CAusgleich::KappeLegacy(CAusgleichSchicht& schicht, const char* prefix, double cap, bool paidRemark)
 {
     if (schicht.Abrechnungsdicke > cap) {
-        AddBemerkung(prefix + Fixed(schicht.Abrechnungsdicke - cap, 2) + " cm nicht vergüteter Mehreinbau");
+        AddBemerkung(prefix + FormatFixedText(schicht.Abrechnungsdicke - cap, 2) + " cm nicht vergüteter Mehreinbau");
         schicht.Abrechnungsdicke = cap;
     }
     if (!paidRemark)
         return;
     const double d = schicht.Abrechnungsdicke - schicht.Solldicke;
     if (d > 0)
-        AddBemerkung(prefix + Fixed(d / schicht.Solldicke * 100, 1) + " % vergüteter Mehreinbau, entspricht " +
-                     Fixed(d, 2) + " cm");
+        AddBemerkung(prefix + FormatFixedText(d / schicht.Solldicke * 100, 1) + " % vergüteter Mehreinbau, entspricht " +
+                     FormatFixedText(d, 2) + " cm");
 }
 
 void CAusgleich::Berechne2026()
@@ -311,12 +304,12 @@ void CAusgleich::Uebertrage(int geber, int empfaenger)
     if (surplus <= 0)
         return;
     const double x = rest > surplus ? surplus : rest;
-    const CString geberVorher = Fixed(g.Abrechnungsdicke, 2);
-    const CString empfaengerVorher = Fixed(r.Abrechnungsdicke, 2);
+    const CString geberVorher = FormatFixedText(g.Abrechnungsdicke, 2);
+    const CString empfaengerVorher = FormatFixedText(r.Abrechnungsdicke, 2);
     r.Abrechnungsdicke += x;
     g.Abrechnungsdicke -= x;
     r.geaendert = 1;
-    AddBemerkung("Ausgleich: " + Fixed(x, 2) + " cm von '" + geberName + "' " + geberVorher + " nach '" +
+    AddBemerkung("Ausgleich: " + FormatFixedText(x, 2) + " cm von '" + geberName + "' " + geberVorher + " nach '" +
                  empfaengerName + "' " + empfaengerVorher);
 }
 
@@ -339,7 +332,7 @@ void CAusgleich::KappeMehreinbau(CAusgleichSchicht& schicht, const char* prefix,
     const double e = RundeUeberText(schicht.Abrechnungsdicke, 3) - schicht.Solldicke;
     if (e > 0) {
         const CString t = FormatAusgleichZahl(e);
-        const CString p = Fixed(StrToDouble(t) / schicht.Solldicke * 100, 1);
+        const CString p = FormatFixedText(StrToDouble(t) / schicht.Solldicke * 100, 1);
         AddBemerkung(prefix + p + " % vergüteter Mehreinbau, entspricht " + t + " cm" + suffix);
     }
 }
@@ -359,10 +352,10 @@ void CAusgleich::AddBemerkung(const CString& text)
 
 CString FormatAusgleichZahl(double value)
 {
-    CString text = Fixed(value, 3);
+    CString text = FormatFixedText(value, 3);
     if (!text.IsEmpty() && text.Right(1) == "0")
-        text = Fixed(value, 2);
+        text = FormatFixedText(value, 2);
     return text;
 }
 
-double RundeUeberText(double x, int n) { return StrToDouble(Fixed(x, n)); }
+double RundeUeberText(double x, int n) { return StrToDouble(FormatFixedText(x, n)); }

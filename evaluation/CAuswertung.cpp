@@ -33,14 +33,7 @@ const AusgleichSchichtSpalte kAusgleichSchichten[] = {
     {&Bauleistung_Data::Deckschicht_ID, &CAusgleich::Deckschicht, SPALTE_DS},
 };
 
-CString Fixed(double value, int decimals)
-{
-    CString text;
-    text.Format("%.*f", decimals, value);
-    return text;
-}
-
-CString PositiveFixed2(double value) { return value > 0 ? Fixed(value, 2) : CString(); }
+CString PositiveFixed2(double value) { return value > 0 ? FormatFixedText(value, 2) : CString(); }
 
 } // namespace
 
@@ -247,14 +240,14 @@ void CAuswertung::SetRange(int from, int to)
         }
         CAuswSpalte& spalte = Spalten[c];
         if (k > 0) {
-            spalte.Summe = Fixed(sum, 2);
+            spalte.Summe = FormatFixedText(sum, 2);
             double mean = sum / k;
-            spalte.Mittelwert = Fixed(mean, 2);
+            spalte.Mittelwert = FormatFixedText(mean, 2);
             const double below = mean - StrToDouble(spalte.Mittelwert);
             // A mean a hair below a half hundredth rounds up.
             if (below > 0.004999 && below < 0.005) {
                 mean += 0.0001;
-                spalte.Mittelwert = Fixed(mean, 2);
+                spalte.Mittelwert = FormatFixedText(mean, 2);
             }
         } else {
             spalte.Summe.Empty();
@@ -297,14 +290,14 @@ void CAuswertung::FuelleAusgleich(CAusgleich& ausgleich)
     if (bl.Fundschicht_ID != 0)
         Spalten[SPALTE_FS].Abrechnungsdicke = PositiveFixed2(ausgleich.Fundschicht.Abrechnungsdicke);
     if (bl.Soll_Abi1 + bl.Soll_Deckschicht > 0)
-        Spalten[SPALTE_DECKE].Abrechnungsdicke = Fixed(StrToDouble(Spalten[SPALTE_BS].Abrechnungsdicke) +
+        Spalten[SPALTE_DECKE].Abrechnungsdicke = FormatFixedText(StrToDouble(Spalten[SPALTE_BS].Abrechnungsdicke) +
                                                            StrToDouble(Spalten[SPALTE_DS].Abrechnungsdicke),
                                                        2);
     const double gesamt = StrToDouble(Spalten[SPALTE_TS1].Abrechnungsdicke) +
                           StrToDouble(Spalten[SPALTE_TS2].Abrechnungsdicke) +
                           StrToDouble(Spalten[SPALTE_DECKE].Abrechnungsdicke);
     if (gesamt > 0)
-        Spalten[SPALTE_GESAMT].Abrechnungsdicke = Fixed(gesamt, 2);
+        Spalten[SPALTE_GESAMT].Abrechnungsdicke = FormatFixedText(gesamt, 2);
 }
 
 int CAuswertung::FindStationRow(int row) const

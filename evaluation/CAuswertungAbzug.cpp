@@ -55,16 +55,9 @@ const int kDruckTyp[] = {4, 0, 1, 2, 3, 5, 6};
 
 bool ValidIndex(int i) { return i >= 0 && i < 6; }
 
-CString Fixed(double value, int decimals)
-{
-    CString text;
-    text.Format("%.*f", decimals, value);
-    return text;
-}
-
 CString PositiveText(double value, int decimals)
 {
-    CString text = Fixed(value, decimals);
+    CString text = FormatFixedText(value, decimals);
     return StrToDouble(text) > 0 ? text : CString();
 }
 
@@ -149,7 +142,7 @@ void CAuswertung::BuildAbrechnungszeilen()
         const float flaechen[6] = {punkt.Flaeche_TS,   punkt.Flaeche_BS,     punkt.Flaeche_DS,
                                    punkt.Flaeche_Decke, punkt.Flaeche_Gesamt, punkt.Flaeche_TS2};
         for (int i = 0; i < 6; ++i)
-            z.Teilflaeche[i] = Fixed(flaechen[i], 2);
+            z.Teilflaeche[i] = FormatFixedText(flaechen[i], 2);
         AddAbzugZeile(z);
     }
 }
@@ -306,14 +299,14 @@ BOOL CAuswertung::GetAusgleichZeile(int i, int n, CString texts[7]) const
         }
         break;
     }
-    texts[1] = Fixed(before, 1);
+    texts[1] = FormatFixedText(before, 1);
     if (fromTs2 > 0)
-        texts[2] = Fixed(fromTs2, 1);
+        texts[2] = FormatFixedText(fromTs2, 1);
     if (fromBs > 0)
-        texts[3] = Fixed(fromBs, 1);
+        texts[3] = FormatFixedText(fromBs, 1);
     if (fromDs > 0)
-        texts[4] = Fixed(fromDs, 1);
-    texts[5] = Fixed(after, 1);
+        texts[4] = FormatFixedText(fromDs, 1);
+    texts[5] = FormatFixedText(after, 1);
     texts[6] = PositiveText(limit - after, 2);
     return TRUE;
 }
@@ -347,7 +340,7 @@ void CAuswertung::SetAbzugSchicht(int schichtTyp, CAbzugSchicht& schicht)
     schicht.Faktor = 3.75;
     if (known && kAbzugTypen[schichtTyp].paket && IsZtva2026())
         schicht.Faktor = 4.5;
-    schicht.FaktorText = Fixed(schicht.Faktor, 2);
+    schicht.FaktorText = FormatFixedText(schicht.Faktor, 2);
     if (!known) {
         schicht.Clear();
         return;
@@ -374,7 +367,7 @@ void CAuswertung::SetAbzugSchicht(int schichtTyp, CAbzugSchicht& schicht)
         CString& ep = EinheitsPreise.*preise[schichtTyp].ep;
         ep.Empty();
         if (schicht.Aktiv && preise[schichtTyp].aep != 0)
-            ep = Fixed(StrToDouble(schicht.Spalte.Abrechnungsdicke) / sd * preise[schichtTyp].aep, 2);
+            ep = FormatFixedText(StrToDouble(schicht.Spalte.Abrechnungsdicke) / sd * preise[schichtTyp].aep, 2);
     } else if (schichtTyp == 5 && !schicht.Aktiv) {
         EinheitsPreise.EP_Decke.Empty();
     } else if (schichtTyp == 6 && !schicht.Aktiv) {

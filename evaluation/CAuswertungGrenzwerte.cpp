@@ -35,13 +35,6 @@ const SollText kSollTexte[] = {
     {SPALTE_FS, &CBauleistung::FormatSollFundschicht},
 };
 
-CString Fixed2(double value)
-{
-    CString text;
-    text.Format("%.2f", value);
-    return text;
-}
-
 } // namespace
 
 void CAuswertung::SetTitel()
@@ -72,7 +65,7 @@ void CAuswertung::SetEinzelGrenzwert(int column, double percent, double cm)
             spalte.GrenzwertFlags |= GRENZWERT_PROZENT;
         }
     }
-    spalte.EinzelGrenzwert = Fixed2(limit);
+    spalte.EinzelGrenzwert = FormatFixedText(limit, 2);
 }
 
 void CAuswertung::BerechneGrenzwerte()
@@ -102,21 +95,21 @@ void CAuswertung::BerechneGrenzwerte()
             sp.EinzelGrenzText1 = bl.FormatFaktorED_TDS();
             sp.MittelGrenzText = bl.FormatFaktorAD_TDS();
             SetEinzelGrenzwert(b.spalte, z.ED_TDS, z.CM_KL_TS);
-            sp.MittelGrenzwert = Fixed2(s * bl.GetFaktorAD_TDS());
+            sp.MittelGrenzwert = FormatFixedText(s * bl.GetFaktorAD_TDS(), 2);
         } else if (b.asphalt) {
             sp.EinzelGrenzText1.Empty();
             if (!rules2026)
                 sp.EinzelGrenzText2 = bl.m_ZTVT.FormatED_ATS();
             sp.MittelGrenzText = bl.m_ZTVT.FormatFaktorAD_ATS();
             SetEinzelGrenzwert(b.spalte, z.ED_TS, z.CM_KL_TS);
-            sp.MittelGrenzwert = Fixed2(s * bl.GetFaktorAD_TS());
+            sp.MittelGrenzwert = FormatFixedText(s * bl.GetFaktorAD_TS(), 2);
         }
     }
 
     if (CAuswSpalte& sp = Spalten[SPALTE_BS]; !sp.Solldicke.IsEmpty()) {
         if (bl.UseBaustufenFaktor()) {
             sp.EinzelGrenzText2 = "0.75 x SD";
-            sp.EinzelGrenzwert = Fixed2(StrToDouble(sp.Solldicke) * 0.75);
+            sp.EinzelGrenzwert = FormatFixedText(StrToDouble(sp.Solldicke) * 0.75, 2);
             sp.MittelGrenzText.Empty();
             sp.MittelGrenzwert.Empty();
         } else {
@@ -130,10 +123,10 @@ void CAuswertung::BerechneGrenzwerte()
     if (CAuswSpalte& sp = Spalten[SPALTE_DS]; !sp.Solldicke.IsEmpty()) {
         const double s = StrToDouble(sp.Solldicke);
         sp.EinzelGrenzText1 = bl.FormatFaktorED_Deckschicht();
-        sp.EinzelGrenzwert = Fixed2(s * bl.GetFaktorED_Deckschicht());
+        sp.EinzelGrenzwert = FormatFixedText(s * bl.GetFaktorED_Deckschicht(), 2);
         if (bl.IsKleinesBaulos() || !bl.IsDeckschichtKategorie17()) {
             sp.MittelGrenzText = bl.FormatFaktorAD_Deckschicht();
-            sp.MittelGrenzwert = Fixed2(s * bl.GetFaktorAD_Deckschicht());
+            sp.MittelGrenzwert = FormatFixedText(s * bl.GetFaktorAD_Deckschicht(), 2);
         }
     }
 
@@ -147,8 +140,8 @@ void CAuswertung::BerechneGrenzwerte()
         } else if (bl.GetDeckschichtName().IsEmpty()) {
             sp.EinzelGrenzText1 = bl.FormatFaktorED_Deckschicht();
             sp.MittelGrenzText = bl.FormatFaktorAD_Deckschicht();
-            sp.EinzelGrenzwert = Fixed2(s * bl.GetFaktorED_Deckschicht());
-            sp.MittelGrenzwert = Fixed2(s * bl.GetFaktorAD_Deckschicht());
+            sp.EinzelGrenzwert = FormatFixedText(s * bl.GetFaktorED_Deckschicht(), 2);
+            sp.MittelGrenzwert = FormatFixedText(s * bl.GetFaktorAD_Deckschicht(), 2);
         } else {
             sp.EinzelGrenzText1 = bl.FormatFaktorED_DEBI();
             sp.MittelGrenzText = bl.FormatFaktorAD_DEBI();
@@ -161,7 +154,7 @@ void CAuswertung::BerechneGrenzwerte()
         const double s = StrToDouble(sp.Solldicke);
         if (bl.UseBaustufenFaktor()) {
             sp.EinzelGrenzText1 = "0.85 x SD";
-            sp.EinzelGrenzwert = Fixed2(s * 0.85);
+            sp.EinzelGrenzwert = FormatFixedText(s * 0.85, 2);
             sp.MittelGrenzText.Empty();
             sp.MittelGrenzwert.Empty();
         } else if (bl.Deckschicht_ID != 0 && bl.Binderschicht_ID != 0) {
@@ -170,14 +163,14 @@ void CAuswertung::BerechneGrenzwerte()
             sp.MittelGrenzText = bl.FormatFaktorAD_DEBIATS();
             SetEinzelGrenzwert(SPALTE_GESAMT, z.ED_DEBIATS, z.CM_KL_DS_BS_TS);
             if (!sp.MittelGrenzText.IsEmpty())
-                sp.MittelGrenzwert = Fixed2(s * bl.GetFaktorAD_DEBIATS());
+                sp.MittelGrenzwert = FormatFixedText(s * bl.GetFaktorAD_DEBIATS(), 2);
         } else {
             sp.EinzelGrenzText2 = bl.FormatCM_KL_DS_TS();
             sp.EinzelGrenzText1 = bl.FormatFaktorED_DEATS();
             SetEinzelGrenzwert(SPALTE_GESAMT, z.ED_DEATS, z.CM_KL_DS_TS);
             sp.MittelGrenzText = bl.FormatFaktorAD_DEATS();
             if (!sp.MittelGrenzText.IsEmpty())
-                sp.MittelGrenzwert = Fixed2(s * bl.GetFaktorAD_DEATS());
+                sp.MittelGrenzwert = FormatFixedText(s * bl.GetFaktorAD_DEATS(), 2);
         }
     }
 }

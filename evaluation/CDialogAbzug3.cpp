@@ -61,13 +61,6 @@ float* PartialField(CAbzugsberechnung& r, int k)
     return p[k];
 }
 
-CString Fixed2(double value)
-{
-    CString text;
-    text.Format("%.2f", value);
-    return text;
-}
-
 CString Int(int value)
 {
     CString text;
@@ -233,17 +226,17 @@ void CDialogAbzug3::InitTeilflaechen()
             m_strAnzahl[k].Empty();
     }
     if (!errechnet && r.Teilflaeche_GesamtesLos > 0.0f)
-        m_strTeilflaeche = Fixed2(r.Teilflaeche_GesamtesLos);
+        m_strTeilflaeche = FormatFixedText(r.Teilflaeche_GesamtesLos, 2);
     bool prepared[6] = {};
     for (int k = 0; k < 6; ++k) {
         if (!Einzel(k))
             continue;
         CString& text = Teilflaeche(k);
         if (StoredPartial(r, k, false) > 0.0)
-            text = Fixed2(StoredPartial(r, k, false));
+            text = FormatFixedText(StoredPartial(r, k, false), 2);
         if (errechnet && StrToDouble(text) == 0.0) {
             const int c = StrToInt(m_strAnzahl[k]);
-            text = c <= 0 ? CString() : Fixed2(LayerArea(r, k) / c);
+            text = c <= 0 ? CString() : FormatFixedText(LayerArea(r, k) / c, 2);
         }
         if (text.IsEmpty())
             text = m_strTeilflaeche;
@@ -262,13 +255,13 @@ void CDialogAbzug3::InitTeilflaechen()
                 continue;
             }
             if (!text.IsEmpty())
-                text = Fixed2(point.Flaeche[k]);
+                text = FormatFixedText(point.Flaeche[k], 2);
             if (errechnet && StrToDouble(text) == 0.0) {
                 const int c = StrToInt(m_strAnzahl[k]);
-                text = c < 1 ? CString() : Fixed2(LayerArea(r, k) / c);
+                text = c < 1 ? CString() : FormatFixedText(LayerArea(r, k) / c, 2);
             }
             if (IsLeer(text) && StoredPartial(r, k, true) > 0.0)
-                text = Fixed2(StoredPartial(r, k, true));
+                text = FormatFixedText(StoredPartial(r, k, true), 2);
         }
     }
     ZeigeTabelle();
@@ -284,7 +277,7 @@ void CDialogAbzug3::SetTeilflaeche(int k)
         SetItemReadOnly(this, Zellen(k, j), !checked);
     const double area = LayerArea(*m_pAbzugsberechnung, k);
     const int anzahl = m_pAuswertung->Anzahl[k];
-    const CString computed = anzahl > 0 ? Fixed2(area / anzahl) : CString();
+    const CString computed = anzahl > 0 ? FormatFixedText(area / anzahl, 2) : CString();
     if (!checked) {
         Teilflaeche(k).Empty();
         m_strAnzahl[k].Empty();
@@ -394,7 +387,7 @@ void CDialogAbzug3::OnKillFocusGemeinsam()
         return;
     m_strTeilflaeche.Replace(",", ".");
     const double value = StrToDouble(m_strTeilflaeche);
-    m_strTeilflaeche = Fixed2(value);
+    m_strTeilflaeche = FormatFixedText(value, 2);
     if (value <= 0.0) {
         m_strTeilflaeche = alt;
         UpdateData(FALSE);
@@ -426,7 +419,7 @@ void CDialogAbzug3::OnKillFocusTeilflaecheZeile(int j, int k)
     const CString alt = Zelle(j, k);
     UpdateData(TRUE);
     const double value = StrToDouble(Zelle(j, k));
-    const CString neu = value > 0.0 ? Fixed2(value) : alt;
+    const CString neu = value > 0.0 ? FormatFixedText(value, 2) : alt;
     const int r = m_nErsteZeile + j;
     Zelle(j, k) = r < Zeilen() ? neu : alt;
     if (r < Zeilen())
@@ -440,7 +433,7 @@ void CDialogAbzug3::OnKillFocusAnzahl(int k)
     const int c = StrToInt(m_strAnzahl[k]);
     m_strAnzahl[k] = c >= 1 ? Int(c) : CString();
     if (!m_strAnzahl[k].IsEmpty()) {
-        const CString b = Fixed2(double(m_pAbzugsberechnung->Flaeche_GesamtesLos) / c);
+        const CString b = FormatFixedText(double(m_pAbzugsberechnung->Flaeche_GesamtesLos) / c, 2);
         ReplaceTeilflaeche(k, CString(), b);
         if (Teilflaeche(k).IsEmpty())
             Teilflaeche(k) = b;

@@ -56,13 +56,6 @@ const Zusatzzeile kZusatz[2] = {
      &Bauleistung_Data::Ist_OB1, &Bauleistung_Data::Name_OB1},
 };
 
-CString Fixed(double value, int decimals)
-{
-    CString text;
-    text.Format(decimals == 1 ? "%.1f" : "%.2f", value);
-    return text;
-}
-
 // The number in a typed field: "," read as ".", shown "%.2f" when above 0.
 double FeldZahl(CString& text)
 {
@@ -183,8 +176,8 @@ void CDialogAusgleich::Anzeigen()
             SetItemReadOnly(this, z.abrechnung, TRUE);
             continue;
         }
-        Feld(z.soll) = Fixed(s.Solldicke, 1);
-        Feld(z.ist) = Fixed(s.Istdicke, 2);
+        Feld(z.soll) = FormatFixedText(s.Solldicke, 1);
+        Feld(z.ist) = FormatFixedText(s.Istdicke, 2);
         Feld(z.mehr) = FormatPositive(s.Mehrdicke, 2);
         Feld(z.minder) = FormatPositive(s.Minderdicke, 2);
         Feld(z.abrechnung) = FormatPositive(s.Abrechnungsdicke, 2);
@@ -307,7 +300,7 @@ void CDialogAusgleich::OnKillFocusZusatz(UINT id)
         if (s.Solldicke > 0.0 && s.Istdicke > 0.0) {
             if (s.Solldicke > s.Istdicke) {
                 s.Minderdicke = s.Solldicke - s.Istdicke;
-                Feld(z.minder) = Fixed(s.Minderdicke, 2);
+                Feld(z.minder) = FormatFixedText(s.Minderdicke, 2);
             } else {
                 s.Mehrdicke = s.Istdicke - s.Solldicke;
                 Feld(z.mehr) = FormatPositive(s.Mehrdicke, 2);

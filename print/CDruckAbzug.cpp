@@ -52,13 +52,6 @@ const Heading kMittelKopf[] = {
     {11, "Abzug", nullptr, "$"},
 };
 
-CString Fixed(double value, int decimals)
-{
-    CString s;
-    s.Format("%.*f", decimals, value);
-    return s;
-}
-
 } // namespace
 
 void CDruck::PrintDeduction(CDC* pDC, CAuswertung* auswertung, int page, int pages, int rowsPerPage)
@@ -159,8 +152,8 @@ void CDruck::PrintAbzugUebersicht(CDC* pDC, int pages)
     title("Ermittlung der Abrechnungseinheitspreise", y0);
     for (const Heading& h : kPreisKopf)
         heading(h, h.stop == 0 ? xs : c(h.stop), y0);
-    const CString aep[6] = {Fixed(abzug.AEP_TS, 2), Fixed(abzug.AEP_TS2, 2), Fixed(abzug.AEP_BS, 2),
-                            Fixed(abzug.AEP_DS, 2), p.AEP_Decke, p.AEP_DeckeTS};
+    const CString aep[6] = {FormatFixedText(abzug.AEP_TS, 2), FormatFixedText(abzug.AEP_TS2, 2), FormatFixedText(abzug.AEP_BS, 2),
+                            FormatFixedText(abzug.AEP_DS, 2), p.AEP_Decke, p.AEP_DeckeTS};
     const CString ep[6] = {p.EP_TS, p.EP_TS2, p.EP_BS, p.EP_DS, p.EP_Decke, p.EP_DeckeTS};
     for (int r = 0; r < 6; ++r) {
         const int y = y0 - 3 * s - t4 - 2 * r * s;
@@ -245,18 +238,18 @@ void CDruck::PrintAbzugUebersicht(CDC* pDC, int pages)
         const double sd = StrToDouble(col.Solldicke);
         if (!abzug.Mittel[b] || !(M > A) || !(sd > 0))
             continue;
-        const double diff = StrToDouble(Fixed(M - A, 2));
+        const double diff = StrToDouble(FormatFixedText(M - A, 2));
         const double epValue = StrToDouble(ep[r]);
-        CString betrag = Fixed(diff / sd * schicht[r].Faktor * epValue * flaeche[r], 2);
+        CString betrag = FormatFixedText(diff / sd * schicht[r].Faktor * epValue * flaeche[r], 2);
         if (betrag == "0.00")
             betrag.Empty();
         mittelBetrag[r] = betrag;
         const int y = y0m - 3 * s - t4 - 2 * r * s;
         text.SetFont(12, FW_NORMAL, TA_RIGHT);
-        text.TextOutLocalized(Fixed(diff, 2), d[1] + 7 * v, y);
-        text.TextOutLocalized(Fixed(sd, 1), d[3] + 9 * v, y);
-        text.TextOutLocalized(Fixed(epValue, 2), d[7] + 7 * v, y);
-        text.TextOutLocalized(Fixed(flaeche[r], 2), d[10] - 7 * v, y);
+        text.TextOutLocalized(FormatFixedText(diff, 2), d[1] + 7 * v, y);
+        text.TextOutLocalized(FormatFixedText(sd, 1), d[3] + 9 * v, y);
+        text.TextOutLocalized(FormatFixedText(epValue, 2), d[7] + 7 * v, y);
+        text.TextOutLocalized(FormatFixedText(flaeche[r], 2), d[10] - 7 * v, y);
         text.TextOutLocalized(betrag, x2 - 8 * v, y);
         text.SetAlign(TA_CENTER);
         text.TextOutLocalized(schicht[r].FaktorText, d[5], y);
@@ -313,7 +306,7 @@ void CDruck::PrintAbzugUebersicht(CDC* pDC, int pages)
         text.TextOutLocalized(maximum, e(5) + q3, y);
     }
     text.TextOut("Gesamtabzug", e(4) - w / 8, y0t - 17 * s + t4);
-    const CString totalText = Fixed(total, 2);
+    const CString totalText = FormatFixedText(total, 2);
     if (totalText != "0.00")
         text.TextOutLocalized(totalText, e(5) + q3, y0t - 17 * s + t4);
     rules({y0t, y0t - 3 * s, y0t - 4 * s, y0t - 6 * s, y0t - 8 * s, y0t - 10 * s, y0t - 12 * s, y0t - 14 * s, yBt});

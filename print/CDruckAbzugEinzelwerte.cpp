@@ -18,13 +18,6 @@ namespace {
 const COLORREF kBlack = RGB(0, 0, 0);
 constexpr int kReiheIndex[6] = {ABR_TS, ABR_TS2, ABR_BS, ABR_DS, ABR_DECKE, ABR_GESAMT};
 
-CString Fixed(double value, int decimals)
-{
-    CString s;
-    s.Format("%.*f", decimals, value);
-    return s;
-}
-
 } // namespace
 
 std::vector<AbzugEinzelTabelle> BuildAbzugEinzelTabellen(CAuswertung& auswertung)
@@ -244,7 +237,7 @@ void CDruck::PrintAbzugEinzelwerte(CDC* pDC, int page, int pages, int rowsPerPag
         if (fortsetzung) {
             text.SetAlign(TA_RIGHT);
             text.TextOut("Übertrag", bs[2] - 2 * r, y - lh / 3);
-            text.TextOutLocalized(Fixed(table.zeilen[size_t(part.firstRow - 1)].Summe, 2), xr - 9 * r, y - lh / 3);
+            text.TextOutLocalized(FormatFixedText(table.zeilen[size_t(part.firstRow - 1)].Summe, 2), xr - 9 * r, y - lh / 3);
             y -= lh;
         }
         for (int n = part.firstRow; n < part.firstRow + part.rowCount; ++n) {
@@ -266,7 +259,7 @@ void CDruck::PrintAbzugEinzelwerte(CDC* pDC, int page, int pages, int rowsPerPag
         text.SetAlign(TA_RIGHT);
         text.TextOut(part.closesTable ? "Summe" : "Zwischensumme", bs[12] - 5 * r, y - lh / 3);
         const double sum = table.zeilen[size_t(part.firstRow + part.rowCount - 1)].Summe;
-        text.TextOutLocalized(Fixed(sum, 2), xr - 9 * r, y - lh / 3);
+        text.TextOutLocalized(FormatFixedText(sum, 2), xr - 9 * r, y - lh / 3);
         for (int x : {xl, bs[2]})
             DrawVLine(pDC, x, top, y);
         for (int k : {4, 6, 8, 10})

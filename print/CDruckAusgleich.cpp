@@ -25,13 +25,6 @@ const char* const kLegendeAlle[3] = {
     "unbegrenzt berücksichtigt.",
 };
 
-CString Fixed(double value, int decimals)
-{
-    CString s;
-    s.Format("%.*f", decimals, value);
-    return s;
-}
-
 // The five texts of a table row.
 struct RowTexts {
     CString soll, ist, mehr, minder, abrechnung;
@@ -39,15 +32,15 @@ struct RowTexts {
 
 RowTexts LayerTexts(const CAusgleichSchicht& s)
 {
-    return {Fixed(s.Solldicke, 1), Fixed(s.Istdicke, 2), FormatPositive(s.Mehrdicke, 2),
-            FormatPositive(s.Minderdicke, 2), Fixed(s.Abrechnungsdicke, 2)};
+    return {FormatFixedText(s.Solldicke, 1), FormatFixedText(s.Istdicke, 2), FormatPositive(s.Mehrdicke, 2),
+            FormatPositive(s.Minderdicke, 2), FormatFixedText(s.Abrechnungsdicke, 2)};
 }
 
 // An extra layer: every value formatted, a zero shown empty.
 RowTexts ExtraTexts(const CAusgleichZusatz& s)
 {
     auto nonZero = [](double v, int decimals) {
-        CString t = Fixed(v, decimals);
+        CString t = FormatFixedText(v, decimals);
         return t == (decimals == 1 ? "0.0" : "0.00") ? CString() : t;
     };
     return {nonZero(s.Solldicke, 1), nonZero(s.Istdicke, 2), nonZero(s.Mehrdicke, 2), nonZero(s.Minderdicke, 2),
@@ -127,8 +120,8 @@ void CDruck::PrintBillingThickness(CDC* pDC, CAuswertung* auswertung, CAusgleich
     }
     if (ausgleich->Fundschicht.vorhanden) {
         RowTexts t = LayerTexts(ausgleich->Fundschicht);
-        t.mehr = Fixed(ausgleich->Fundschicht.Mehrdicke, 2);
-        t.minder = Fixed(ausgleich->Fundschicht.Minderdicke, 2);
+        t.mehr = FormatFixedText(ausgleich->Fundschicht.Mehrdicke, 2);
+        t.minder = FormatFixedText(ausgleich->Fundschicht.Minderdicke, 2);
         row("Fundationssch.", t);
     }
     for (const auto& [zusatz, name] : {std::pair<const CAusgleichZusatz*, const CString*>{&ausgleich->OB1, &ausgleich->NameOB1},
