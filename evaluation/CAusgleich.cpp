@@ -8,6 +8,19 @@
 
 namespace {
 
+// Shortfall below the target (none without a measured thickness) or surplus above it.
+void MehrMinder(double soll, double ist, double& minder, double& mehr)
+{
+    minder = 0.0;
+    mehr = 0.0;
+    if (soll > ist) {
+        if (ist > 0)
+            minder = soll - ist;
+    } else {
+        mehr = ist - soll;
+    }
+}
+
 enum : int {
     CODE_TS1 = 0,
     CODE_BS = 1,
@@ -44,17 +57,7 @@ void CAusgleichSchicht::ResetAbrechnung()
     geaendert = 0;
 }
 
-void CAusgleichSchicht::BerechneMehrMinder()
-{
-    Minderdicke = 0.0;
-    Mehrdicke = 0.0;
-    if (Solldicke > Istdicke) {
-        if (Istdicke > 0)
-            Minderdicke = Solldicke - Istdicke;
-    } else {
-        Mehrdicke = Istdicke - Solldicke;
-    }
-}
+void CAusgleichSchicht::BerechneMehrMinder() { MehrMinder(Solldicke, Istdicke, Minderdicke, Mehrdicke); }
 
 double CAusgleichSchicht::GetRestMinderdicke() const
 {
@@ -70,17 +73,7 @@ double CAusgleichSchicht::GetRestMehrdicke() const
     return Mehrdicke - (Istdicke - Abrechnungsdicke);
 }
 
-void CAusgleichZusatz::BerechneMehrMinder()
-{
-    Minderdicke = 0.0;
-    Mehrdicke = 0.0;
-    if (Solldicke > Istdicke) {
-        if (Istdicke > 0)
-            Minderdicke = Solldicke - Istdicke;
-    } else {
-        Mehrdicke = Istdicke - Solldicke;
-    }
-}
+void CAusgleichZusatz::BerechneMehrMinder() { MehrMinder(Solldicke, Istdicke, Minderdicke, Mehrdicke); }
 
 CAusgleich::CAusgleich() { Reset(); }
 
