@@ -7,8 +7,8 @@
 #include "data/CTable_Tragschicht.h"
 #include "data/DaoError.h"
 #include "data/RecordsetHelpers.h"
-#include "data/SchemaCheck.h"
 #include "data/TableClasses.h"
+#include "data/UpdateDialogService.h"
 
 #include "platform/core/MessageBox.h"
 #include "platform/dao/CDaoException.h"
@@ -87,9 +87,9 @@ bool CDb::Open(const char* path, const CString& password)
     Close();
     try {
         OpenDatabase(path, password);
-        CString version;
-        bool versionRead = korvalin::ReadSchemaVersion(m_Database, version);
-        switch (korvalin::CheckSchemaVersion(*this, versionRead, version)) {
+        // The update dialog reads the version itself; a missing Version
+        // table is its DAO error, followed by "Fehler bei Update!".
+        switch (korvalin::RunSchemaUpdate(*this)) {
         case korvalin::SchemaCheck::Current:
             break;
         case korvalin::SchemaCheck::Failed:

@@ -402,17 +402,6 @@ const OpenFailure kOpenFailures[] = {
                           })};
      },
      "", AFX_DAO_ERROR_ITEM_NOT_FOUND},
-    {"MissingVersionTable",
-     [](const TempFolder& folder, std::vector<CDaoDatabase*>&) {
-         std::string path = folder / "Korvalin.mdb";
-         CreateDatabase(path, "Version", "");
-         return std::pair{path, OpenErrorOf([&] {
-                              CDaoDatabase database;
-                              database.Open(path.c_str(), TRUE, FALSE, ";PWD=");
-                              CTable_Version(&database).Open();
-                          })};
-     },
-     "", AFX_DAO_ERROR_ITEM_NOT_FOUND},
     {"MissingIndex",
      [](const TempFolder& folder, std::vector<CDaoDatabase*>&) {
          std::string path = folder / "Korvalin.mdb";
@@ -482,6 +471,30 @@ TEST(CDbTest, EmptyVersionTableFailsAsAnUpdateError)
     ExpectMessageBox("Fehler bei Update!", IDOK, MB_OK | MB_ICONERROR);
     CDb db;
     EXPECT_FALSE(db.Open(fresh.Path().c_str(), ""));
+    ExpectNothingOpen(db);
+}
+
+TEST(CDbTest, MissingVersionTableShowsItsDaoErrorAndFailsAsAnUpdateError)
+{
+    TempFolder folder;
+    const std::string path = folder / "Korvalin.mdb";
+    CreateDatabase(path, "Version", "");
+    CString shown;
+    try {
+        CDaoDatabase database;
+        database.Open(path.c_str(), TRUE, FALSE, ";PWD=");
+        CTable_Version(&database).Open();
+        ADD_FAILURE() << "the table Version opened";
+    } catch (CDaoException* e) {
+        EXPECT_EQ(e->m_pErrorInfo->m_lErrorCode, AFX_DAO_ERROR_ITEM_NOT_FOUND);
+        shown.Format("DAO error %d, SOURCE = %s, DESCR = %s", e->m_pErrorInfo->m_lErrorCode,
+                     e->m_pErrorInfo->m_strSource, e->m_pErrorInfo->m_strDescription);
+        e->Delete();
+    }
+    ExpectMessageBox(shown, IDOK, MB_OK);
+    ExpectMessageBox("Fehler bei Update!", IDOK, MB_OK | MB_ICONERROR);
+    CDb db;
+    EXPECT_FALSE(db.Open(path.c_str(), ""));
     ExpectNothingOpen(db);
 }
 
