@@ -15,14 +15,17 @@
 #include "data/DaoError.h"
 #include "data/DbTransaction.h"
 #include "data/NumberText.h"
+#include "data/Schema.h"
 
 #include "platform/core/CException.h"
 #include "platform/core/MessageBox.h"
 #include "platform/dao/CDaoException.h"
+#include "platform/dao/CDaoTableDef.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <vector>
 
 namespace korvalin {
 
@@ -282,6 +285,28 @@ VersionCheck UpdateSession::CheckVersion()
 
 namespace {
 
+// The columns that the steps appended move to where the current schema
+// declares them, so an upgraded file has the layout of a fresh one.
+void OrderColumnsAsDeclared(CDaoDatabase& database)
+{
+    for (const DaoTableDecl& table : CurrentSchema()) {
+        std::vector<CString> declared;
+        for (const CDaoFieldInfo& field : table.m_fields)
+            declared.push_back(field.m_strName);
+        std::vector<CString> stored;
+        CDaoTableDef def(&database);
+        def.Open(table.m_strName);
+        for (int i = 0; i < def.GetFieldCount(); ++i) {
+            CDaoFieldInfo field;
+            def.GetFieldInfo(i, field);
+            stored.push_back(field.m_strName);
+        }
+        def.Close();
+        if (stored != declared)
+            database.SetFieldOrder(table.m_strName, declared);
+    }
+}
+
 // Drops the gateway's ZTVT table object before the transaction ends, so no
 // recordset of the upgrade outlives a rollback.
 struct ZtvtRelease {
@@ -316,6 +341,8 @@ bool UpdateSession::Run(IUpdateProgress& progress)
             }
             versionRow.Close();
         }
+        if (!failed)
+            OrderColumnsAsDeclared(m_db.m_Database);
         if (failed) {
             AfxMessageBox("Update fehlgeschlagen!", MB_OK | MB_ICONWARNING);
             return false;

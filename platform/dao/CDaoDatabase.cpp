@@ -303,6 +303,22 @@ void CDaoDatabase::CreateTable(const DaoTableDecl& decl)
     }
 }
 
+void CDaoDatabase::SetFieldOrder(LPCTSTR lpszTable, const std::vector<CString>& fields)
+{
+    RequireOpen(kSource);
+    if (m_bReadOnly)
+        AfxThrowDaoException(AFX_DAO_ERROR_READ_ONLY, kSource);
+    std::vector<std::string> order;
+    for (const CString& field : fields)
+        order.push_back(field.Str());
+    try {
+        ReorderColumns(m_db, m_catalog, lpszTable ? lpszTable : "", order, kSource);
+    } catch (CDaoException*) {
+        ReloadCatalog();
+        throw;
+    }
+}
+
 void CDaoDatabase::CreateRelation(LPCTSTR lpszName, LPCTSTR lpszTable, LPCTSTR lpszForeignTable, LONG lAttributes,
                                   LPCTSTR lpszField, LPCTSTR lpszForeignField)
 {

@@ -63,6 +63,10 @@ public:
     // kept in the catalogue for DROP CONSTRAINT; the layer enforces none.
     void CreateRelation(LPCTSTR lpszName, LPCTSTR lpszTable, LPCTSTR lpszForeignTable, LONG lAttributes,
                         LPCTSTR lpszField, LPCTSTR lpszForeignField);
+    // Rebuilds the table with its fields in the given order, each named once,
+    // as setting the fields' ordinal positions does in Jet; data and indexes
+    // stay. 3265 for a field the table lacks or a list that misses one.
+    void SetFieldOrder(LPCTSTR lpszTable, const std::vector<CString>& fields);
     short GetTableDefCount();
     // Tables in creation order; nIndex out of range throws 3265.
     void GetTableDefInfo(int nIndex, CDaoTableDefInfo& info);

@@ -90,6 +90,32 @@ void CreateIndexes(sqlite3* db, const TableDef& table, const char* source)
                 source);
 }
 
+// Replaces the table by one with rebuilt's columns, filled from the old rows
+// (rowids kept) through one value expression per column, with its indexes
+// and catalogue entry.
+void RebuildTable(sqlite3* db, Catalog& catalog, const TableDef& rebuilt, const std::vector<std::string>& values,
+                  const char* source)
+{
+    std::string temporary = rebuilt.name + "$rebuild";
+    std::string targets = "rowid";
+    std::string selected = "rowid";
+    for (size_t i = 0; i < rebuilt.columns.size(); ++i) {
+        targets += ", " + QuoteIdentifier(rebuilt.columns[i].name);
+        selected += ", " + values[i];
+    }
+    Savepoint savepoint(db, source);
+    ExecSql(db, CreateTableSql(temporary, rebuilt.columns), source);
+    ExecSql(db,
+            "INSERT INTO " + QuoteIdentifier(temporary) + " (" + targets + ") SELECT " + selected + " FROM " +
+                QuoteIdentifier(rebuilt.name),
+            source);
+    ExecSql(db, "DROP TABLE " + QuoteIdentifier(rebuilt.name), source);
+    ExecSql(db, "ALTER TABLE " + QuoteIdentifier(temporary) + " RENAME TO " + QuoteIdentifier(rebuilt.name), source);
+    CreateIndexes(db, rebuilt, source);
+    catalog.ReplaceTable(db, rebuilt);
+    savepoint.Commit();
+}
+
 } // namespace
 
 void CreateTable(sqlite3* db, Catalog& catalog, TableDef table, const char* source)
@@ -175,29 +201,37 @@ void AlterColumnType(sqlite3* db, Catalog& catalog, std::string_view tableName, 
         NormalizeColumn(column, source);
     }
 
-    std::string temporary = table.name + "$rebuild";
-    std::string targets = "rowid";
-    std::string values = "rowid";
+    std::vector<std::string> values;
     for (size_t i = 0; i < table.columns.size(); ++i) {
         const ColumnDef& c = table.columns[i];
-        targets += ", " + QuoteIdentifier(c.name);
         if (int(i) == changed)
-            values += ", korvalin_store(" + QuoteIdentifier(c.name) + ", " + std::to_string(c.type) + ", " +
-                      std::to_string(c.size) + ")";
+            values.push_back("korvalin_store(" + QuoteIdentifier(c.name) + ", " + std::to_string(c.type) + ", " +
+                             std::to_string(c.size) + ")");
         else
-            values += ", " + QuoteIdentifier(c.name);
+            values.push_back(QuoteIdentifier(c.name));
     }
-    Savepoint savepoint(db, source);
-    ExecSql(db, CreateTableSql(temporary, table.columns), source);
-    ExecSql(db,
-            "INSERT INTO " + QuoteIdentifier(temporary) + " (" + targets + ") SELECT " + values + " FROM " +
-                QuoteIdentifier(table.name),
-            source);
-    ExecSql(db, "DROP TABLE " + QuoteIdentifier(table.name), source);
-    ExecSql(db, "ALTER TABLE " + QuoteIdentifier(temporary) + " RENAME TO " + QuoteIdentifier(table.name), source);
-    CreateIndexes(db, table, source);
-    catalog.ReplaceTable(db, table);
-    savepoint.Commit();
+    RebuildTable(db, catalog, table, values, source);
+}
+
+void ReorderColumns(sqlite3* db, Catalog& catalog, std::string_view tableName, const std::vector<std::string>& order,
+                    const char* source)
+{
+    const TableDef& table = RequireTable(catalog, tableName, source);
+    if (order.size() != table.columns.size())
+        AfxThrowDaoException(AFX_DAO_ERROR_ITEM_NOT_FOUND, source, std::string(tableName).c_str());
+    TableDef rebuilt = table;
+    rebuilt.columns.clear();
+    std::vector<std::string> values;
+    std::vector<bool> taken(table.columns.size(), false);
+    for (const std::string& name : order) {
+        const int index = table.ColumnIndex(name);
+        if (index < 0 || taken[size_t(index)])
+            AfxThrowDaoException(AFX_DAO_ERROR_ITEM_NOT_FOUND, source, name.c_str());
+        taken[size_t(index)] = true;
+        rebuilt.columns.push_back(table.columns[size_t(index)]);
+        values.push_back(QuoteIdentifier(rebuilt.columns.back().name));
+    }
+    RebuildTable(db, catalog, rebuilt, values, source);
 }
 
 void DropConstraint(sqlite3* db, Catalog& catalog, std::string_view tableName, std::string_view name,

@@ -205,22 +205,6 @@ const std::vector<HistoryColumn>& ColumnHistory()
     return history;
 }
 
-std::vector<std::string> UpgradedColumnOrder(const char* table)
-{
-    std::vector<std::string> order;
-    if (IsTableOf15(table)) {
-        for (const CDaoFieldInfo& field : TableOf15(table).m_fields)
-            order.push_back(field.m_strName.Str());
-        return order;
-    }
-    const DaoTableDecl* current = FindTableDecl(table);
-    if (!current)
-        return order;
-    for (const CDaoFieldInfo& field : TableAt(*current, 43).m_fields)
-        order.push_back(field.m_strName.Str());
-    return order;
-}
-
 LegacyDatabase::LegacyDatabase(int version, const char* versionText, bool withRelations)
     : m_path(m_folder / "temp.mdb")
 {

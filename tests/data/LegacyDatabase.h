@@ -33,11 +33,6 @@ struct HistoryColumn {
 // The column history, in the order the versions added the columns.
 const std::vector<HistoryColumn>& ColumnHistory();
 
-// The columns a table has after an upgrade of a file at version 1.0 to the
-// current version, in file order: the base columns in binding order, then
-// the added ones in the order of the history.
-std::vector<std::string> UpgradedColumnOrder(const char* table);
-
 class LegacyDatabase {
 public:
     // A plain file at the given version code (10 = "1.0" ... 42 = "4.2"),

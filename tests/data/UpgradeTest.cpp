@@ -32,7 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -85,16 +84,11 @@ TEST_P(UpgradeFromVersion, ReachesTheCurrentSchemaAndTheNextOpenDoesNothing)
                 def.GetFieldInfo(i, info);
                 names.push_back(info.m_strName.Str());
             }
-            // The columns of the current schema, none more, none less; in the
-            // order the versions added them.
+            // The columns of the current schema, none more, none less, in its order.
             std::vector<std::string> current;
             for (const CDaoFieldInfo& field : table.m_fields)
                 current.push_back(field.m_strName.Str());
-            std::vector<std::string> sorted = names;
-            std::sort(sorted.begin(), sorted.end());
-            std::sort(current.begin(), current.end());
-            EXPECT_EQ(sorted, current);
-            EXPECT_EQ(names, korvalin::test::UpgradedColumnOrder(table.m_strName.Str().c_str()));
+            EXPECT_EQ(names, current);
             for (const CDaoFieldInfo& expected : table.m_fields) {
                 CDaoFieldInfo info;
                 def.GetFieldInfo(expected.m_strName, info);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace korvalin::test;
 
 namespace {
@@ -74,6 +77,79 @@ TEST(DaoSchemaChangeTest, CreateTableMapsJetTypesAndNamesThePrimaryKeyPerTable)
         rs.AddNew();
         rs.m_id = 3;
         EXPECT_EQ(DaoErrorOf([&] { rs.Update(); }), 3022) << table;
+    }
+}
+
+namespace {
+
+std::vector<CString> FieldNames(CDaoDatabase& db, const char* table)
+{
+    CDaoTableDef td(&db);
+    td.Open(table);
+    std::vector<CString> names;
+    for (int i = 0; i < td.GetFieldCount(); ++i) {
+        CDaoFieldInfo info;
+        td.GetFieldInfo(i, info);
+        names.push_back(info.m_strName);
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(DaoSchemaChangeTest, SetFieldOrderMovesTheColumnsAndKeepsRowsAndIndexes)
+{
+    DaoTestFile file;
+    for (LONG id : {3, 1, 2}) {
+        CProbeSet rs(&file.Db());
+        rs.Open();
+        rs.AddNew();
+        rs.m_Probe_ID = id;
+        rs.m_Gruppe = id * 10;
+        rs.m_Nummer = float(id);
+        rs.m_Name = "Zeile";
+        rs.Update();
+    }
+    std::vector<CString> order = FieldNames(file.Db(), "Probe");
+    std::reverse(order.begin(), order.end());
+    file.Db().SetFieldOrder("Probe", order);
+    EXPECT_EQ(FieldNames(file.Db(), "Probe"), order);
+
+    CProbeSet rs(&file.Db());
+    rs.Open();
+    std::vector<LONG> rows;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        rows.push_back(rs.m_Probe_ID);
+        EXPECT_EQ(rs.m_Gruppe, rs.m_Probe_ID * 10);
+    }
+    EXPECT_EQ(rows, (std::vector<LONG>{3, 1, 2}));
+    rs.SetCurrentIndex("SecondaryKey");
+    COleVariant gruppe(LONG(20));
+    COleVariant nummer(2.0f);
+    ASSERT_TRUE(rs.Seek("=", &gruppe, &nummer));
+    EXPECT_EQ(rs.m_Probe_ID, 2);
+    rs.Close();
+
+    // The order lives in the file.
+    const std::string path = file.Path();
+    file.Db().Close();
+    CDaoDatabase reopened;
+    reopened.Open(path.c_str(), TRUE);
+    EXPECT_EQ(FieldNames(reopened, "Probe"), order);
+}
+
+TEST(DaoSchemaChangeTest, SetFieldOrderRefusesAListThatIsNotEveryFieldOnceAndChangesNothing)
+{
+    DaoTestFile file;
+    const std::vector<CString> before = FieldNames(file.Db(), "Probe");
+    std::vector<CString> missing(before.begin() + 1, before.end());
+    std::vector<CString> repeated = before;
+    repeated.back() = repeated.front();
+    std::vector<CString> unknown = before;
+    unknown.back() = "Fehlt";
+    for (const auto& order : {missing, repeated, unknown}) {
+        EXPECT_EQ(DaoErrorOf([&] { file.Db().SetFieldOrder("Probe", order); }), AFX_DAO_ERROR_ITEM_NOT_FOUND);
+        EXPECT_EQ(FieldNames(file.Db(), "Probe"), before);
     }
 }
 
