@@ -11,7 +11,7 @@
 #include "tests/support/MessageBoxQueue.h"
 
 #include "platform/ui/DialogDriver.h"
-#include "platform/ui/ResourceScript.h"
+#include "tests/data/ResourceScriptTest.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
@@ -26,21 +26,7 @@ using korvalin::test::LegacyDatabase;
 using korvalin::test::OpenAndClose;
 using korvalin::test::ReadFileBytes;
 
-class CDialogUpdateTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        CString error;
-        ASSERT_TRUE(AfxLoadResourceScript(&error)) << error.Str();
-        DialogDriver::Start([](const CString& text) { ADD_FAILURE() << text.Str(); });
-    }
-    // Without the template the other tests of this program ask through the message box.
-    void TearDown() override
-    {
-        DialogDriver::Stop();
-        AfxSetResourceScript(ResourceScript());
-    }
-};
+class CDialogUpdateTest : public korvalin::test::ResourceScriptTest {};
 
 CString VersionOf(const std::string& path)
 {

@@ -7,7 +7,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DialogDriver.h"
-#include "platform/ui/ResourceScript.h"
+#include "tests/data/ResourceScriptTest.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
@@ -46,20 +46,8 @@ protected:
     }
 };
 
-class DialogHelpersTest : public testing::Test {
+class DialogHelpersTest : public korvalin::test::ResourceScriptTest {
 protected:
-    void SetUp() override
-    {
-        CString error;
-        ASSERT_TRUE(AfxLoadResourceScript(&error)) << error.Str();
-        DialogDriver::Start([](const CString& text) { ADD_FAILURE() << text.Str(); });
-    }
-    // The other tests of this program run without the templates.
-    void TearDown() override
-    {
-        DialogDriver::Stop();
-        AfxSetResourceScript(ResourceScript());
-    }
 
     static int Selection(DialogScript& ui)
     {

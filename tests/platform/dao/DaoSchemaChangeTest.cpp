@@ -82,6 +82,23 @@ TEST(DaoSchemaChangeTest, CreateTableMapsJetTypesAndNamesThePrimaryKeyPerTable)
 
 namespace {
 
+// Rows with ids 3, 1, 2 in this order; Gruppe is ten times the id, Nummer and
+// Kurz the id and a hundred times it.
+void AddRowsThreeOneTwo(DaoTestFile& file)
+{
+    for (LONG id : {3, 1, 2}) {
+        CProbeSet rs(&file.Db());
+        rs.Open();
+        rs.AddNew();
+        rs.m_Probe_ID = id;
+        rs.m_Gruppe = id * 10;
+        rs.m_Nummer = float(id);
+        rs.m_Kurz = short(id * 100);
+        rs.m_Name = "Zeile";
+        rs.Update();
+    }
+}
+
 std::vector<CString> FieldNames(CDaoDatabase& db, const char* table)
 {
     CDaoTableDef td(&db);
@@ -100,16 +117,7 @@ std::vector<CString> FieldNames(CDaoDatabase& db, const char* table)
 TEST(DaoSchemaChangeTest, SetFieldOrderMovesTheColumnsAndKeepsRowsAndIndexes)
 {
     DaoTestFile file;
-    for (LONG id : {3, 1, 2}) {
-        CProbeSet rs(&file.Db());
-        rs.Open();
-        rs.AddNew();
-        rs.m_Probe_ID = id;
-        rs.m_Gruppe = id * 10;
-        rs.m_Nummer = float(id);
-        rs.m_Name = "Zeile";
-        rs.Update();
-    }
+    AddRowsThreeOneTwo(file);
     std::vector<CString> order = FieldNames(file.Db(), "Probe");
     std::reverse(order.begin(), order.end());
     file.Db().SetFieldOrder("Probe", order);
@@ -156,17 +164,7 @@ TEST(DaoSchemaChangeTest, SetFieldOrderRefusesAListThatIsNotEveryFieldOnceAndCha
 TEST(DaoSchemaChangeTest, AlterColumnRealKeepsDataOrderColumnsAndIndexes)
 {
     DaoTestFile file;
-    for (LONG id : {3, 1, 2}) {
-        CProbeSet rs(&file.Db());
-        rs.Open();
-        rs.AddNew();
-        rs.m_Probe_ID = id;
-        rs.m_Gruppe = id * 10;
-        rs.m_Nummer = float(id);
-        rs.m_Kurz = short(id * 100);
-        rs.m_Name = "Zeile";
-        rs.Update();
-    }
+    AddRowsThreeOneTwo(file);
     file.Db().Execute("ALTER TABLE Probe ALTER COLUMN Kurz REAL", dbFailOnError);
 
     CDaoTableDef td(&file.Db());
