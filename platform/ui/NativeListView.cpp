@@ -1,5 +1,7 @@
 #include "platform/ui/NativeListView.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -350,15 +352,24 @@ BOOL NativeListView::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
 {
     if (!compare)
         return FALSE;
+    // A stable merge sort that asks only "does a come after b": n log n
+    // calls of a comparator that may read records, and a defined result even
+    // for a comparator that is not a strict order.
     std::vector<Row> rows = m_rows;
-    for (size_t i = 1; i < rows.size(); ++i) {
-        Row moving = rows[i];
-        size_t j = i;
-        while (j > 0 && compare(LPARAM(rows[j - 1].data), LPARAM(moving.data), lParamSort) > 0) {
-            rows[j] = rows[j - 1];
-            --j;
+    std::vector<Row> merged(rows.size());
+    for (size_t width = 1; width < rows.size(); width *= 2) {
+        for (size_t left = 0; left < rows.size(); left += 2 * width) {
+            const size_t middle = std::min(left + width, rows.size());
+            const size_t right = std::min(left + 2 * width, rows.size());
+            size_t a = left, b = middle, out = left;
+            while (a < middle && b < right)
+                merged[out++] = compare(LPARAM(rows[a].data), LPARAM(rows[b].data), lParamSort) > 0 ? rows[b++] : rows[a++];
+            while (a < middle)
+                merged[out++] = rows[a++];
+            while (b < right)
+                merged[out++] = rows[b++];
         }
-        rows[j] = moving;
+        rows.swap(merged);
     }
     m_pushing = true;
     for (Row& row : m_rows)

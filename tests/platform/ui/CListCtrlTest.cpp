@@ -151,6 +151,31 @@ TEST_F(CListCtrlTest, SortItemsIsStableAndMovesARowOnlyForAPositiveAnswer)
     });
 }
 
+int g_comparisons = 0;
+
+int CompareCounted(LPARAM a, LPARAM b, LPARAM)
+{
+    ++g_comparisons;
+    return a > b ? 1 : a < b ? -1 : 0;
+}
+
+// The list comparators read two records per call, so a long list must not
+// cost a number of calls that grows with the square of its rows.
+TEST_F(CListCtrlTest, SortItemsOfAThousandRowsAsksTheComparatorAboutNLogNTimes)
+{
+    WithList([](TestDialog&, CListCtrl& list, DialogScript&) {
+        list.DeleteAllItems();
+        const int rows = 1024;
+        for (int i = 0; i < rows; ++i)
+            list.SetItemData(list.InsertItem(i, std::to_string(rows - i).c_str()), DWORD_PTR(rows - i));
+        g_comparisons = 0;
+        EXPECT_TRUE(list.SortItems(&CompareCounted, 0));
+        EXPECT_LE(g_comparisons, rows * 10);
+        for (int i = 0; i < rows; ++i)
+            ASSERT_EQ(list.GetItemData(i), DWORD_PTR(i + 1)) << i;
+    });
+}
+
 TEST_F(CListCtrlTest, ColumnClickIsReflectedToTheControlFirst)
 {
     ReflectingList reflecting;
