@@ -38,13 +38,6 @@ const Paket kPakete[5] = {
      &CDialogAbzug2::m_strFlaecheDecke, &CAbzugsberechnung::Flaeche_Decke},
 };
 
-CString Flaechentext(double value)
-{
-    CString text;
-    text.Format("%.2f", value);
-    return text;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDialogAbzug2, CDialog)
@@ -103,10 +96,10 @@ BOOL CDialogAbzug2::OnInitDialog()
     if (b.Baulos.IsTypNachFlaeche() && b.Baulos.BaulosM2 > 0.0f)
         total = b.Baulos.BaulosM2;
     if (total > 0.0f)
-        m_strGesamtflaeche = Flaechentext(total);
+        m_strGesamtflaeche = FormatFixedText(total, 2);
     for (const Paket& p : kPakete)
         if (this->*p.checked && m_pAbzugsberechnung->*p.area > 0.0f)
-            this->*p.text = Flaechentext(m_pAbzugsberechnung->*p.area);
+            this->*p.text = FormatFixedText(m_pAbzugsberechnung->*p.area, 2);
     UpdateData(FALSE);
     SetOkState();
     if (m_bAutoWeiter)
@@ -154,7 +147,7 @@ void CDialogAbzug2::OnKillFocusGesamtflaeche()
         return;
     m_strGesamtflaeche.Replace(",", ".");
     const double value = StrToDouble(m_strGesamtflaeche);
-    m_strGesamtflaeche = Flaechentext(value);
+    m_strGesamtflaeche = FormatFixedText(value, 2);
     if (value <= 0.0) {
         m_strGesamtflaeche = old;
         UpdateData(FALSE);

@@ -7,13 +7,6 @@
 
 namespace {
 
-CString Price(double value)
-{
-    CString text;
-    text.Format("%.2f", value);
-    return text;
-}
-
 // AD / SD of the column times the price; no figure for a target that is
 // empty or reads 0.
 void BillingPrice(const CAuswSpalte& spalte, double aep, CString& out)
@@ -21,7 +14,7 @@ void BillingPrice(const CAuswSpalte& spalte, double aep, CString& out)
     const double sd = StrToDouble(spalte.Solldicke);
     out.Empty();
     if (!spalte.Solldicke.IsEmpty() && sd > 0)
-        out = Price(StrToDouble(spalte.Abrechnungsdicke) / sd * aep);
+        out = FormatFixedText(StrToDouble(spalte.Abrechnungsdicke) / sd * aep, 2);
 }
 
 } // namespace
@@ -41,9 +34,9 @@ void CEinheitsPreisDaten::Berechne(const CAuswertung* auswertung)
     const float deckeAep = s.AEP_BS + s.AEP_DS;
     const float gesamtAep = s.AEP_BS + s.AEP_DS + s.AEP_TS + s.AEP_TS2;
     if (s.AEP_BS > 0 && (s.Einzel[ABR_DECKE] || s.Mittel[ABR_DECKE]))
-        AEP_Decke = Price(deckeAep);
+        AEP_Decke = FormatFixedText(deckeAep, 2);
     if ((s.AEP_TS > 0 || s.AEP_TS2 > 0) && deckeAep > 0)
-        AEP_DeckeTS = Price(gesamtAep);
+        AEP_DeckeTS = FormatFixedText(gesamtAep, 2);
     if (AEP_Decke == "0.00")
         AEP_Decke.Empty();
     if (AEP_DeckeTS == "0.00")
@@ -61,12 +54,12 @@ void CEinheitsPreisDaten::Berechne(const CAuswertung* auswertung)
         if (s.EP_berechnen)
             BillingPrice(spalten[SPALTE_DECKE], deckeAep, EP_Decke);
         else
-            EP_Decke = Price(StrToDouble(EP_BS) + StrToDouble(EP_DS));
+            EP_Decke = FormatFixedText(StrToDouble(EP_BS) + StrToDouble(EP_DS), 2);
     }
     if (!AEP_DeckeTS.IsEmpty()) {
         if (s.EP_berechnen)
             BillingPrice(spalten[SPALTE_GESAMT], double(s.AEP_TS) + s.AEP_TS2 + s.AEP_BS + s.AEP_DS, EP_DeckeTS);
         else
-            EP_DeckeTS = Price(StrToDouble(EP_TS) + StrToDouble(EP_TS2) + StrToDouble(EP_BS) + StrToDouble(EP_DS));
+            EP_DeckeTS = FormatFixedText(StrToDouble(EP_TS) + StrToDouble(EP_TS2) + StrToDouble(EP_BS) + StrToDouble(EP_DS), 2);
     }
 }
