@@ -241,6 +241,12 @@ public:
     bool DeleteBaumassnahme(LONG id);
     bool DeleteBauleistung(LONG id);
     bool DeleteAufmassblatt(LONG id);
+    // The sheet's delete as the selection view runs it, in one transaction:
+    // the sheet with its measurements, the work item's measuring points that
+    // no other sheet measures, and every later sheet of the work item one
+    // number down, so the numbers stay 1..n. False when the sheet is missing
+    // or a write failed (the DAO error is shown); nothing changes then.
+    bool DeleteAufmassblattAndRenumber(LONG id);
     bool DeleteAbrBereich(SHORT id);
     bool DeleteMessung(LONG sheetId, float lfdNr) override;
     bool DeleteMesspunkt(LONG bauleistungId, float lfdNr) override;

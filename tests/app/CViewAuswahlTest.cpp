@@ -181,9 +181,12 @@ TEST_F(CViewAuswahlTest, DeletingASheetAsksRemovesItsRowsAndRenumbersTheRest)
     EXPECT_EQ(Db()->m_AB_ID, -1);
 }
 
-// The sheet's own row cannot be deleted (a failing write, as on a full
-// disk): nothing of the delete stays and no sheet is renumbered.
-TEST_F(CViewAuswahlTest, FailedSheetDeleteKeepsEverythingAndRenumbersNothing)
+// A write of the delete fails (as on a full disk): nothing of the delete
+// stays and no sheet is renumbered. Deleting sheet 2 writes: its own point 10,
+// its measurements 10 and 11, the number of sheet 3, its own row.
+class FailedSheetDeleteTest : public CViewAuswahlTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FailedSheetDeleteTest, KeepsEverythingAndRenumbersNothing)
 {
     m_ids = SeedMain();
     StartOn(m_ids.projectNord, m_ids.workLos1);
@@ -195,9 +198,7 @@ TEST_F(CViewAuswahlTest, FailedSheetDeleteKeepsEverythingAndRenumbersNothing)
     ExpectMessageBox("DAO error 3026, SOURCE = DAO.Recordset, DESCR = Nicht genügend Speicherplatz auf dem "
                      "Datenträger.",
                      IDOK);
-    // The first write removes the sheet's own point 10, the second belongs
-    // to the delete of the sheet.
-    korvalin::dao::FailNthRowWrite(2);
+    korvalin::dao::FailNthRowWrite(GetParam());
     ClickButton(IDC_AB_LOESCHEN);
     korvalin::dao::FailNthRowWrite(0);
     ASSERT_EQ(sheets.GetItemCount(), 3);
@@ -208,6 +209,10 @@ TEST_F(CViewAuswahlTest, FailedSheetDeleteKeepsEverythingAndRenumbersNothing)
     EXPECT_EQ(MeasurementCount(m_ids.sheet[1]), measured);
     EXPECT_TRUE(PointExists(m_ids.workLos1, 10.0f));
 }
+
+// The sheet's first measurement, and the renumbering of sheet 3 after the
+// sheet's own rows are gone.
+INSTANTIATE_TEST_SUITE_P(Writes, FailedSheetDeleteTest, testing::Values(2, 4));
 
 TEST_F(CViewAuswahlTest, DeletingAWorkItemTakesItsSheetsAndMeasurements)
 {
