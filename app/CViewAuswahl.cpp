@@ -9,10 +9,12 @@
 #include "data/CBaumassnahme.h"
 #include "data/CDb.h"
 #include "data/CTable_Bauleistung.h"
+#include "data/DaoError.h"
 #include "data/DateText.h"
 #include "data/NumberText.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
+#include "platform/dao/CDaoException.h"
 #include "platform/gdi/GdiConstants.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWaitCursor.h"
@@ -213,7 +215,8 @@ void CViewAuswahl::FillBauleistungen()
                     m_strBLInfo += "\r\nBemerkungen:\r\n" + work.Bemerkungen;
             }
             works.Close();
-        } catch (CException* e) {
+        } catch (CDaoException* e) {
+            ShowDaoError(e);
             e->Delete();
         }
     }

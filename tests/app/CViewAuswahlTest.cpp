@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QWidget>
 
+#include <sqlite3.h>
+
 namespace korvalin::test {
 namespace {
 
@@ -52,6 +54,25 @@ protected:
     {
         Messpunkt_Data row;
         return Db()->ReadMesspunktData(work, number, row);
+    }
+    // The table is gone behind the gateway's back, as in a damaged file.
+    void LoseTable(const char* name)
+    {
+        const std::string sql = std::string("ALTER TABLE ") + name + " RENAME TO " + name + "_verloren";
+        sqlite3* handle = Db()->m_Database.Handle();
+        ASSERT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    }
+    static std::string MissingTableBox(const char* name)
+    {
+        return std::string("DAO error 3000, SOURCE = DAO.Recordset, DESCR = Fehler im Datenbankmodul. ") +
+               "(no such table: " + name + ")";
+    }
+    void PickWorkItem(int index)
+    {
+        auto* combo = qobject_cast<QComboBox*>(Combo().GetQWidget());
+        ASSERT_NE(combo, nullptr);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
     }
 
     Seeded m_ids;
@@ -153,6 +174,43 @@ TEST_F(CViewAuswahlTest, PickingAnotherWorkItemShowsItsSheets)
     EXPECT_EQ(Db()->m_BL_ID, m_ids.workUnnamed);
     EXPECT_EQ(View()->GetSheetList().GetItemCount(), 0);
     EXPECT_TRUE(Db()->m_bModified);
+}
+
+TEST_F(CViewAuswahlTest, WorkItemListThatCannotBeReadShowsTheDatabaseError)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    LoseTable("Bauleistung");
+    ExpectMessageBox(MissingTableBox("Bauleistung").c_str(), IDOK, MB_OK);
+    PickWorkItem(1);
+    EXPECT_EQ(Combo().GetCount(), 0);
+    EXPECT_EQ(View()->GetWorkItemInfo(), "");
+    EXPECT_EQ(View()->GetSheetList().GetItemCount(), 0);
+}
+
+TEST_F(CViewAuswahlTest, SheetListThatCannotBeReadShowsTheDatabaseError)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workUnnamed);
+    LoseTable("Objekt");
+    ExpectMessageBox(MissingTableBox("Objekt").c_str(), IDOK, MB_OK);
+    PickWorkItem(0);
+    EXPECT_EQ(Db()->m_BL_ID, m_ids.workLos1);
+    EXPECT_EQ(View()->GetSheetList().GetItemCount(), 0);
+}
+
+TEST_F(CViewAuswahlTest, ProjectListThatCannotBeReadShowsTheDatabaseError)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    LoseTable("Baumassnahme");
+    ExpectMessageBox("Soll die Baumaßnahme wirklich gelöscht werden?", IDYES);
+    // The refused delete's own box, then the list's.
+    ExpectMessageBox(MissingTableBox("Baumassnahme").c_str(), IDOK, MB_OK);
+    ExpectMessageBox(MissingTableBox("Baumassnahme").c_str(), IDOK, MB_OK);
+    ClickButton(IDC_BM_LOESCHEN);
+    EXPECT_EQ(Db()->m_BM_ID, m_ids.projectNord);
+    EXPECT_EQ(View()->GetProjectList().GetItemCount(), 0);
 }
 
 TEST_F(CViewAuswahlTest, DeletingASheetAsksRemovesItsRowsAndRenumbersTheRest)
