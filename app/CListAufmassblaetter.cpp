@@ -8,9 +8,12 @@
 #include "data/CBauleistung.h"
 #include "data/CDb.h"
 #include "data/CTable_Aufmassblatt.h"
+#include "data/DaoError.h"
 #include "data/DateText.h"
 #include "data/LayerBits.h"
 #include "data/NumberText.h"
+
+#include "platform/dao/CDaoException.h"
 
 IMPLEMENT_DYNAMIC(CListAufmassblaetter, CPersListCtrl)
 
@@ -129,7 +132,8 @@ BOOL CListAufmassblaetter::Fill(LONG bauleistungId)
             }
         }
         table.Close();
-    } catch (CException* e) {
+    } catch (CDaoException* e) {
+        ShowDaoError(e);
         e->Delete();
         return FALSE;
     }

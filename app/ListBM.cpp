@@ -8,7 +8,10 @@
 #include "data/CBaumassnahme.h"
 #include "data/CDb.h"
 #include "data/CTable_Baumassnahme.h"
+#include "data/DaoError.h"
 #include "data/DateText.h"
+
+#include "platform/dao/CDaoException.h"
 
 IMPLEMENT_DYNAMIC(ListBM, CPersListCtrl)
 
@@ -89,7 +92,8 @@ BOOL ListBM::Fill()
             }
         }
         table.Close();
-    } catch (CException* e) {
+    } catch (CDaoException* e) {
+        ShowDaoError(e);
         e->Delete();
         return FALSE;
     }

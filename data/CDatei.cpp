@@ -45,6 +45,7 @@ bool CDatei::LoadText()
             ok = true;
         }
     } catch (CException* e) {
+        // A text file reports failure by its result alone; the callers decide on a message.
         e->Delete();
         RemoveAllLines();
     }
@@ -67,6 +68,7 @@ bool CDatei::Save()
             ok = true;
         }
     } catch (CException* e) {
+        // A text file reports failure by its result alone; the callers decide on a message.
         e->Delete();
     }
     return ok;

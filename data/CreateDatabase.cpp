@@ -2,10 +2,10 @@
 // so the rows are bound exactly as the program binds them.
 #include "data/CreateDatabase.h"
 
-#include "data/BuiltInRuleSets.h"
 #include "data/CTable_QSNr.h"
 #include "data/CTable_Standard.h"
 #include "data/CTable_Version.h"
+#include "data/FreshRuleSets.h"
 #include "data/Schema.h"
 
 #include "platform/core/FileSystem.h"

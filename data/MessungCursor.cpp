@@ -3,13 +3,13 @@
 
 #include "data/CAufmassblatt.h"
 #include "data/CBauleistung.h"
-#include "data/CDb.h"
 #include "data/CTable_Messung.h"
+#include "data/IMesspunktStore.h"
 #include "data/MesspunktAreas.h"
 #include "data/MesspunktList.h"
 
-MessungCursor::MessungCursor(CDb* db, LONG bauleistungId)
-    : m_pDb(db), m_BL_ID(bauleistungId), m_pMessung(std::make_unique<CTable_Messung>(&db->m_Database))
+MessungCursor::MessungCursor(IMesspunktStore* db, LONG bauleistungId)
+    : m_pDb(db), m_BL_ID(bauleistungId), m_pMessung(std::make_unique<CTable_Messung>(&db->GetDatabase()))
 {
 }
 
