@@ -343,6 +343,7 @@ TEST_F(CViewAuswahlTest, LayoutResetForgetsTheStoredWidths)
 TEST_F(CViewAuswahlTest, GrowingTheWindowMovesAndStretchesTheAnchoredControls)
 {
     CreateMain();
+    AfxWriteProfileString("Window size", "Rect", "0000 0000 1100 0800"); // larger than the form
     ASSERT_TRUE(Start());
     auto rectOf = [&](int id) {
         CRect rect;
