@@ -8,6 +8,7 @@
 #include "platform/ui/FrameTypes.h"
 #include "platform/ui/MessageBoxQt.h"
 #include "platform/ui/PrintDialogs.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/ResourceScript.h"
 
 #include <QApplication>
@@ -135,6 +136,7 @@ LPCTSTR AfxGetAppName() { return g_app ? g_app->m_pszAppName : ""; }
 int AfxWinMain(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    AfxInstallQtGermanTranslations();
     AfxResetNumericLocale();
     AfxInstallQtMessageBoxService();
     CString error;

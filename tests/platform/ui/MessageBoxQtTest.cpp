@@ -181,6 +181,9 @@ TEST_P(MessageBoxQtKeyTest, UnderlinedLetterOrEscapeAnswers)
 {
     const KeyCase& c = GetParam();
     WhenBoxShown([&](QMessageBox* box) {
+        // Alt+letter is a shortcut: it needs the box to be the active window.
+        box->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
         QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
         QTest::keyClick(focus, c.key, c.modifiers);
     });
