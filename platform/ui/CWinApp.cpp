@@ -6,9 +6,9 @@
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/FrameTypes.h"
-#include "platform/ui/MessageBoxQt.h"
+#include "platform/ui/native/MessageBoxQt.h"
 #include "platform/ui/PrintDialogs.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/rc/ResourceScript.h"
 
 #include <QApplication>
 
