@@ -1,6 +1,6 @@
 #include "app/CAboutDlg.h"
 
-#include "data/DateText.h"
+#include "data/text/DateText.h"
 #include "res/resource.h"
 
 #include <cstdio>

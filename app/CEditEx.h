@@ -3,7 +3,7 @@
 // tab-stop control of the parent and select all of that control's text.
 #pragma once
 
-#include "platform/ui/CEdit.h"
+#include "platform/ui/controls/CEdit.h"
 
 class CEditEx : public CEdit {
     DECLARE_DYNAMIC(CEditEx)

@@ -5,8 +5,9 @@
 #include "app/CMainFrame.h"
 #include "app/CViewAuswahl.h"
 
-#include "data/CDbPfad.h"
-#include "data/DbAccess.h"
+#include "data/dialogs/UpdateDialogService.h"
+#include "data/gateway/DbAccess.h"
+#include "data/text/CDbPfad.h"
 #include "platform/core/Environment.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CWaitCursor.h"
@@ -40,6 +41,7 @@ BOOL CKorvalinApp::InitInstance()
     if (!onlyInstance)
         return FALSE;
 
+    korvalin::InstallUpdateDialog();
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKorvalinDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CViewAuswahl)));
     CCommandLineInfo info;

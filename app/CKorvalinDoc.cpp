@@ -3,8 +3,8 @@
 #include "app/CKorvalinApp.h"
 #include "app/WorkingCopy.h"
 
-#include "data/CDbPfad.h"
-#include "data/DbPasswort.h"
+#include "data/text/CDbPfad.h"
+#include "data/text/DbPasswort.h"
 #include "platform/core/MessageBox.h"
 
 IMPLEMENT_DYNCREATE(CKorvalinDoc, CDocument)

@@ -4,8 +4,8 @@
 // the database's document from its construction to its destruction.
 #pragma once
 
-#include "data/CDb.h"
-#include "data/DbAccess.h"
+#include "data/gateway/CDb.h"
+#include "data/gateway/DbAccess.h"
 
 #include "platform/ui/CDocument.h"
 

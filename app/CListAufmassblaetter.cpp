@@ -4,14 +4,14 @@
 #include "app/ListSortKeys.h"
 #include "app/ReportListStyle.h"
 
-#include "data/CAufmassblatt.h"
-#include "data/CBauleistung.h"
-#include "data/CDb.h"
-#include "data/CTable_Aufmassblatt.h"
-#include "data/DaoError.h"
-#include "data/DateText.h"
-#include "data/LayerBits.h"
-#include "data/NumberText.h"
+#include "data/records/CAufmassblatt.h"
+#include "data/records/CBauleistung.h"
+#include "data/gateway/CDb.h"
+#include "data/tables/CTable_Aufmassblatt.h"
+#include "data/gateway/DaoError.h"
+#include "data/text/DateText.h"
+#include "data/records/layertypes/LayerBits.h"
+#include "data/text/NumberText.h"
 
 #include "platform/dao/CDaoException.h"
 

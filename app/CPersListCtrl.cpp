@@ -1,6 +1,6 @@
 #include "app/CPersListCtrl.h"
 
-#include "data/NumberText.h"
+#include "data/text/NumberText.h"
 #include "platform/ui/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CPersListCtrl, CListCtrl)

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/core/CString.h"
-#include "platform/ui/CListCtrl.h"
+#include "platform/ui/controls/CListCtrl.h"
 
 class CPersListCtrl : public CListCtrl {
     DECLARE_DYNAMIC(CPersListCtrl)

@@ -9,7 +9,7 @@
 #include "app/VAAutoResize.h"
 
 #include "platform/gdi/CFont.h"
-#include "platform/ui/CComboBox.h"
+#include "platform/ui/controls/CComboBox.h"
 #include "platform/ui/CFormView.h"
 
 class CDb;

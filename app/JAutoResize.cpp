@@ -1,6 +1,6 @@
 #include "app/JAutoResize.h"
 
-#include "platform/ui/CListCtrl.h"
+#include "platform/ui/controls/CListCtrl.h"
 
 CRect JAutoResize::Place(const ResizeItem& item, int dx, int dy)
 {

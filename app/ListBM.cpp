@@ -4,12 +4,12 @@
 #include "app/ListSortKeys.h"
 #include "app/ReportListStyle.h"
 
-#include "data/CAG.h"
-#include "data/CBaumassnahme.h"
-#include "data/CDb.h"
-#include "data/CTable_Baumassnahme.h"
-#include "data/DaoError.h"
-#include "data/DateText.h"
+#include "data/records/CAG.h"
+#include "data/records/CBaumassnahme.h"
+#include "data/gateway/CDb.h"
+#include "data/tables/CTable_Baumassnahme.h"
+#include "data/gateway/DaoError.h"
+#include "data/text/DateText.h"
 
 #include "platform/dao/CDaoException.h"
 

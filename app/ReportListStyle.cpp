@@ -1,7 +1,7 @@
 #include "app/ReportListStyle.h"
 
-#include "platform/ui/CImageList.h"
-#include "platform/ui/CListCtrl.h"
+#include "platform/ui/controls/CImageList.h"
+#include "platform/ui/controls/CListCtrl.h"
 
 BOOL InsertListColumns(CListCtrl& list, const ListColumn* columns, int count)
 {

@@ -1,6 +1,6 @@
 #include "app/WorkingCopy.h"
 
-#include "data/CDb.h"
+#include "data/gateway/CDb.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
 

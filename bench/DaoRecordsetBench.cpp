@@ -5,8 +5,8 @@
 // the same 14 columns. Both run on a fresh database file of the current
 // schema, inside one transaction each, so the figures show the layer and not
 // the disk's flush. At the end the ratio DAO / direct is printed per loop.
-#include "data/CTable_Messung.h"
-#include "data/CreateDatabase.h"
+#include "data/tables/CTable_Messung.h"
+#include "data/tables/CreateDatabase.h"
 
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoException.h"

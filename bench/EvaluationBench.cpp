@@ -9,11 +9,11 @@
 #include "evaluation/CAuswertung.h"
 #include "evaluation/CDbAuswertungDaten.h"
 
-#include "data/CAufmassblatt.h"
-#include "data/CDb.h"
-#include "data/CMessung.h"
-#include "data/CreateDatabase.h"
-#include "data/DbAccess.h"
+#include "data/records/CAufmassblatt.h"
+#include "data/gateway/CDb.h"
+#include "data/records/CMessung.h"
+#include "data/tables/CreateDatabase.h"
+#include "data/gateway/DbAccess.h"
 
 #include <benchmark/benchmark.h>
 

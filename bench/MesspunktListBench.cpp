@@ -3,13 +3,13 @@
 // measurement (LoadAll), and moving the running numbers of three sheets and
 // all points by one transaction (ShiftLfdNr). Runs on a fresh database file
 // of the current schema in a scratch folder.
-#include "data/CAufmassblatt.h"
-#include "data/CBauleistung.h"
-#include "data/CDb.h"
-#include "data/CMesspunkt.h"
-#include "data/CMessung.h"
-#include "data/CreateDatabase.h"
-#include "data/DbTransaction.h"
+#include "data/records/CAufmassblatt.h"
+#include "data/records/CBauleistung.h"
+#include "data/gateway/CDb.h"
+#include "data/records/CMesspunkt.h"
+#include "data/records/CMessung.h"
+#include "data/tables/CreateDatabase.h"
+#include "data/gateway/DbTransaction.h"
 
 #include <benchmark/benchmark.h>
 

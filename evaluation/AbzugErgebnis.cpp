@@ -4,7 +4,7 @@
 #include "evaluation/CAuswertung.h"
 #include "evaluation/CEinheitsPreisDaten.h"
 
-#include "data/NumberText.h"
+#include "data/text/NumberText.h"
 
 namespace {
 

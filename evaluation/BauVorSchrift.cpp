@@ -1,7 +1,7 @@
 // The gateway and work-item copy of an evaluation.
 #include "evaluation/BauVorSchrift.h"
 
-#include "data/DbAccess.h"
+#include "data/gateway/DbAccess.h"
 
 void BauVorSchrift::Init(CDb* db)
 {

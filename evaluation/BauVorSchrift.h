@@ -6,7 +6,7 @@
 
 #include "evaluation/CDbAuswertungDaten.h"
 
-#include "data/CBauleistung.h"
+#include "data/records/CBauleistung.h"
 
 class CDb;
 

@@ -3,8 +3,8 @@
 
 #include "evaluation/CAuswertung.h"
 
-#include "data/CAbzugsberechnung.h"
-#include "data/NumberText.h"
+#include "data/records/CAbzugsberechnung.h"
+#include "data/text/NumberText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "evaluation/IAuswertungDaten.h"
 #include "evaluation/CDbAuswertungDaten.h"
 
-#include "data/NumberText.h"
+#include "data/text/NumberText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // Column codes of the transfers: 0 TS1, 1 BS, 3 DS, 6 TS2, 7 FS.
 #pragma once
 
-#include "data/CBauleistung.h"
+#include "data/records/CBauleistung.h"
 
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"

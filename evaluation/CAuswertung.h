@@ -21,7 +21,7 @@
 #include "evaluation/CAuswertungszeile.h"
 #include "evaluation/CEinheitsPreisDaten.h"
 
-#include "data/CAbzugsberechnung.h"
+#include "data/records/CAbzugsberechnung.h"
 
 #include "platform/core/CArray.h"
 #include "platform/core/CString.h"

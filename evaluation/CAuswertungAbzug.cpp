@@ -6,7 +6,7 @@
 #include "evaluation/CAbzugTabelle.h"
 #include "evaluation/IAuswertungDaten.h"
 
-#include "data/NumberText.h"
+#include "data/text/NumberText.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "evaluation/IAuswertungDaten.h"
 
-#include "data/DateText.h"
-#include "data/NumberText.h"
+#include "data/text/DateText.h"
+#include "data/text/NumberText.h"
 
 #include <cmath>
 

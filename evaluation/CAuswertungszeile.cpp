@@ -1,7 +1,7 @@
 // Row values, their flags and the two package columns of an evaluation row.
 #include "evaluation/CAuswertungszeile.h"
 
-#include "data/NumberText.h"
+#include "data/text/NumberText.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 // 5 DS + BS, 6 all map to the columns 0, 6, 1, 3, 7, 4, 5.
 #pragma once
 
-#include "data/CBauleistung.h"
+#include "data/records/CBauleistung.h"
 
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"

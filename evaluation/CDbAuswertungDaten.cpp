@@ -1,8 +1,8 @@
 // The evaluation's inputs read through the program's database gateway.
 #include "evaluation/CDbAuswertungDaten.h"
 
-#include "data/CDb.h"
-#include "data/DbAccess.h"
+#include "data/gateway/CDb.h"
+#include "data/gateway/DbAccess.h"
 
 #include "platform/core/CException.h"
 

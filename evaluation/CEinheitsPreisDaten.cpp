@@ -3,7 +3,7 @@
 
 #include "evaluation/CAuswertung.h"
 
-#include "data/NumberText.h"
+#include "data/text/NumberText.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // source serves the program; tests hand in records held in memory.
 #pragma once
 
-#include "data/BLObjektList.h"
-#include "data/CAbrBereich.h"
-#include "data/CBauleistung.h"
-#include "data/CMesspunkt.h"
+#include "data/records/containers/BLObjektList.h"
+#include "data/records/CAbrBereich.h"
+#include "data/records/CBauleistung.h"
+#include "data/records/CMesspunkt.h"
 
 #include "platform/core/CArray.h"
 #include "platform/core/Types.h"

@@ -6,10 +6,10 @@
 
 #include "evaluation/CAuswertung.h"
 
-#include "data/CAG.h"
-#include "data/CAbrBereich.h"
-#include "data/CDb.h"
-#include "data/DbAccess.h"
+#include "data/records/CAG.h"
+#include "data/records/CAbrBereich.h"
+#include "data/gateway/CDb.h"
+#include "data/gateway/DbAccess.h"
 
 #include "platform/core/CFile.h"
 

@@ -19,8 +19,8 @@
 
 #include "evaluation/CAbzugTabelle.h"
 
-#include "data/CBauleistung.h"
-#include "data/CBaumassnahme.h"
+#include "data/records/CBauleistung.h"
+#include "data/records/CBaumassnahme.h"
 
 #include "platform/gdi/CDC.h"
 #include "platform/core/CRect.h"

@@ -7,10 +7,10 @@
 #include "evaluation/CAbzugTabelle.h"
 #include "evaluation/CAuswertung.h"
 
-#include "data/CAbzugsberechnung.h"
-#include "data/CDb.h"
-#include "data/CWaehrung.h"
-#include "data/NumberText.h"
+#include "data/records/CAbzugsberechnung.h"
+#include "data/gateway/CDb.h"
+#include "data/records/CWaehrung.h"
+#include "data/text/NumberText.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "evaluation/CAbzugTabelle.h"
 #include "evaluation/CAuswertung.h"
 
-#include "data/CAbzugsberechnung.h"
-#include "data/NumberText.h"
+#include "data/records/CAbzugsberechnung.h"
+#include "data/text/NumberText.h"
 
 namespace {
 

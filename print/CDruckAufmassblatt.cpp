@@ -6,14 +6,14 @@
 // gateway's current project, work item and sheet.
 #include "print/CDruck.h"
 
-#include "data/BLObjektList.h"
-#include "data/CAufmassblatt.h"
-#include "data/CDb.h"
-#include "data/CGeraetetyp.h"
-#include "data/CMesspunkt.h"
-#include "data/CMessung.h"
-#include "data/MesswertText.h"
-#include "data/NumberText.h"
+#include "data/records/containers/BLObjektList.h"
+#include "data/records/CAufmassblatt.h"
+#include "data/gateway/CDb.h"
+#include "data/records/CGeraetetyp.h"
+#include "data/records/CMesspunkt.h"
+#include "data/records/CMessung.h"
+#include "data/text/MesswertText.h"
+#include "data/text/NumberText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "evaluation/CAusgleich.h"
 #include "evaluation/CAuswertung.h"
 
-#include "data/DateText.h"
-#include "data/NumberText.h"
+#include "data/text/DateText.h"
+#include "data/text/NumberText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "evaluation/CAbzugTabelle.h"
 #include "evaluation/CAuswertung.h"
 
-#include "data/CDb.h"
-#include "data/NumberText.h"
+#include "data/gateway/CDb.h"
+#include "data/text/NumberText.h"
 
 #include <algorithm>
 

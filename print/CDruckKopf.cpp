@@ -5,9 +5,9 @@
 
 #include "evaluation/CAuswertung.h"
 
-#include "data/CAG.h"
-#include "data/CAbrBereich.h"
-#include "data/CDb.h"
+#include "data/records/CAG.h"
+#include "data/records/CAbrBereich.h"
+#include "data/gateway/CDb.h"
 
 namespace {
 

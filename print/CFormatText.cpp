@@ -1,8 +1,10 @@
 // The report text writer.
 #include "print/CFormatText.h"
 
-#include "data/DateText.h"
-#include "data/NumberText.h"
+#include "data/text/DateText.h"
+#include "data/text/NumberText.h"
+
+#include "platform/gdi/CDCMapping.h"
 
 CFormatText::CFormatText(CDC* pDC) : m_pDC(pDC)
 {

@@ -9,8 +9,8 @@
 // existing database is kept unless --replace is given; a replacement is
 // written beside it under a unique name first and then renamed over it, so
 // a failure never leaves a half-written file in its place.
-#include "data/CreateDatabase.h"
-#include "data/DbPasswort.h"
+#include "data/tables/CreateDatabase.h"
+#include "data/text/DbPasswort.h"
 
 #include "platform/dao/CDaoException.h"
 

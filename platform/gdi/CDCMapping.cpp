@@ -63,3 +63,7 @@ CPoint CDCMapping::ToLogical(POINT p) const
     int ly = LengthToLogicalY(p.y - viewportOrg.y);
     return CPoint(windowOrg.x + lx, IsYUp() ? windowOrg.y - ly : windowOrg.y + ly);
 }
+
+void PointsToHimetric(int& points) { points *= 36; }
+
+void PointsToLometric(int& points) { points *= 3; }

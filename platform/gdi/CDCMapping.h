@@ -33,3 +33,8 @@ private:
 
 // a * b / c rounded to nearest, halves away from zero, in 64-bit arithmetic.
 int RoundedMulDiv(int a, int b, int c);
+
+// A font height in points to the units of MM_HIMETRIC and MM_LOMETRIC, in
+// the program's rounding (36 and 3 per point).
+void PointsToHimetric(int& points);
+void PointsToLometric(int& points);

@@ -1,9 +1,9 @@
 #include "platform/ui/CControlBar.h"
 
 #include "platform/ui/CFrameWnd.h"
-#include "platform/ui/NativeWindow.h"
-#include "platform/ui/ResourceImages.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/native/NativeWindow.h"
+#include "platform/ui/rc/ResourceImages.h"
+#include "platform/ui/rc/ResourceScript.h"
 
 #include <QAction>
 #include <QIcon>

@@ -4,8 +4,8 @@
 #include "platform/core/CrtNumbers.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CWnd.h"
-#include "platform/ui/NativeButton.h"
-#include "platform/ui/NativeWindow.h"
+#include "platform/ui/native/NativeButton.h"
+#include "platform/ui/native/NativeWindow.h"
 
 #include <cfloat>
 #include <climits>

@@ -2,9 +2,9 @@
 
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogBuilder.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/ModalHooks.h"
 #include "platform/ui/DialogUnits.h"
-#include "platform/ui/NativeDialog.h"
+#include "platform/ui/native/NativeDialog.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -70,8 +70,8 @@ INT_PTR CDialog::DoModal()
         dialog->ShowModal();
         if (focusFirst)
             dialog->GotoControl(dialog->NextTabItem(nullptr, false));
-        if (DialogDriver::Active())
-            DialogDriver::Run(this, int(m_nIDTemplate));
+        if (const DialogModalHook& hook = AfxDialogModalHook())
+            hook(this, int(m_nIDTemplate));
         else
             dialog->RunModalLoop();
     }

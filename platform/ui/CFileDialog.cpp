@@ -1,8 +1,8 @@
 #include "platform/ui/CFileDialog.h"
 
 #include "platform/core/MessageBox.h"
-#include "platform/ui/FileDialogDriver.h"
-#include "platform/ui/NativeDialog.h"
+#include "platform/ui/ModalHooks.h"
+#include "platform/ui/native/NativeDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -146,8 +146,8 @@ INT_PTR CFileDialog::DoModal()
     m_finished = false;
     m_result = IDCANCEL;
     m_paths.clear();
-    if (FileDialogDriver::Active()) {
-        FileDialogDriver::Run(this);
+    if (const FileDialogModalHook& hook = AfxFileDialogModalHook()) {
+        hook(this);
     } else {
         dialog->setModal(true);
         int code = dialog->exec();

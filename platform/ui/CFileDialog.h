@@ -7,7 +7,7 @@
 // GetParent() is the file dialog (its IDOK is the accept button).
 // OnFileNameChange runs when the selection changes; the panel's WM_DESTROY
 // runs on OK and Cancel while GetPathName still answers. Tests script the
-// dialog through FileDialogDriver instead of showing it.
+// dialog through the file dialog hook instead of showing it.
 #pragma once
 
 #include "platform/ui/CDialog.h"

@@ -2,7 +2,7 @@
 
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
-#include "platform/ui/NativeDialog.h"
+#include "platform/ui/native/NativeDialog.h"
 
 #include <QResizeEvent>
 

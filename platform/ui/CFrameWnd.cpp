@@ -6,9 +6,9 @@
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/FramePlacement.h"
-#include "platform/ui/NativeDialog.h"
-#include "platform/ui/NativeWindow.h"
-#include "platform/ui/ResourceImages.h"
+#include "platform/ui/native/NativeDialog.h"
+#include "platform/ui/native/NativeWindow.h"
+#include "platform/ui/rc/ResourceImages.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/VirtualKeys.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/CMenu.h"
 
-#include "platform/ui/NativeWindow.h"
+#include "platform/ui/native/NativeWindow.h"
 
 #include <QAction>
 #include <QMenu>

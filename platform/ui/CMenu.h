@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/ui/CWnd.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/rc/ResourceScript.h"
 
 #include <memory>
 #include <vector>

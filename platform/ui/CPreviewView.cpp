@@ -4,7 +4,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
-#include "platform/ui/NativeWindow.h"
+#include "platform/ui/native/NativeWindow.h"
 #include "platform/ui/PrintDialogs.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "platform/ui/CScrollView.h"
 
 #include "platform/gdi/CDC.h"
-#include "platform/ui/ViewWindow.h"
+#include "platform/ui/native/ViewWindow.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

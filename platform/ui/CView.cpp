@@ -6,8 +6,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CPreviewView.h"
 #include "platform/ui/CPrintInfo.h"
-#include "platform/ui/NativeWindow.h"
-#include "platform/ui/ViewWindow.h"
+#include "platform/ui/native/NativeWindow.h"
+#include "platform/ui/native/ViewWindow.h"
 #include "platform/ui/PrintDialogs.h"
 
 #include <QPainter>

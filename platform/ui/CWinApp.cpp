@@ -7,10 +7,10 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/DisplayCheck.h"
 #include "platform/ui/FrameTypes.h"
-#include "platform/ui/MessageBoxQt.h"
+#include "platform/ui/native/MessageBoxQt.h"
 #include "platform/ui/PrintDialogs.h"
 #include "platform/ui/QtTranslations.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/rc/ResourceScript.h"
 
 #include <QApplication>
 

@@ -6,8 +6,8 @@
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/DeviceFont.h"
 #include "platform/ui/CDataExchange.h"
-#include "platform/ui/CScrollBar.h"
-#include "platform/ui/NativeWindow.h"
+#include "platform/ui/controls/CScrollBar.h"
+#include "platform/ui/native/NativeWindow.h"
 
 #include <QWidget>
 

@@ -1,15 +1,15 @@
 #include "platform/ui/DialogBuilder.h"
 
-#include "platform/ui/CDateTimeCtrl.h"
+#include "platform/ui/controls/CDateTimeCtrl.h"
 #include "platform/ui/DialogUnits.h"
-#include "platform/ui/NativeButton.h"
-#include "platform/ui/NativeComboBox.h"
-#include "platform/ui/NativeDialog.h"
-#include "platform/ui/NativeEdit.h"
-#include "platform/ui/NativeListBox.h"
-#include "platform/ui/NativeListView.h"
-#include "platform/ui/NativeScrollBar.h"
-#include "platform/ui/NativeStatic.h"
+#include "platform/ui/native/NativeButton.h"
+#include "platform/ui/native/NativeComboBox.h"
+#include "platform/ui/native/NativeDialog.h"
+#include "platform/ui/native/NativeEdit.h"
+#include "platform/ui/native/NativeListBox.h"
+#include "platform/ui/native/NativeListView.h"
+#include "platform/ui/native/NativeScrollBar.h"
+#include "platform/ui/native/NativeStatic.h"
 
 #include <QComboBox>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // else they are a plain window.
 #pragma once
 
-#include "platform/ui/NativeWindow.h"
+#include "platform/ui/native/NativeWindow.h"
 
 #include <functional>
 

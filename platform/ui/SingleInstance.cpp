@@ -1,7 +1,7 @@
 #include "platform/ui/SingleInstance.h"
 
 #include "platform/core/FileLock.h"
-#include "platform/ui/NativeWindow.h"
+#include "platform/ui/native/NativeWindow.h"
 
 #include <QDir>
 #include <QFile>

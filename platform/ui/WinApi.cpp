@@ -1,7 +1,7 @@
 #include "platform/ui/WinApi.h"
 
 #include "platform/ui/CWnd.h"
-#include "platform/ui/NativeWindow.h"
+#include "platform/ui/native/NativeWindow.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/VirtualKeys.h"
 

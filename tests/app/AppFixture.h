@@ -9,7 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/CViewAuswahl.h"
 
-#include "data/CDb.h"
+#include "data/gateway/CDb.h"
 
 #include <gtest/gtest.h>
 

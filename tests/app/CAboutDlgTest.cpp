@@ -1,7 +1,7 @@
 #include "app/CAboutDlg.h"
 
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/ResourceScript.h"
+#include "tests/support/DialogDriver.h"
+#include "platform/ui/rc/ResourceScript.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>

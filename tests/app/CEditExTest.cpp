@@ -5,8 +5,8 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/Clipboard.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/ResourceScript.h"
+#include "tests/support/DialogDriver.h"
+#include "platform/ui/rc/ResourceScript.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/app/AppFixture.h"
 
-#include "data/CBaumassnahme.h"
-#include "data/CreateDatabase.h"
+#include "data/records/CBaumassnahme.h"
+#include "data/tables/CreateDatabase.h"
 #include "platform/core/FileLock.h"
 #include "platform/core/Profile.h"
 #include "tests/support/FileBytes.h"

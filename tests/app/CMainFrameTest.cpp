@@ -2,7 +2,7 @@
 
 #include "app/CPersistentFrame.h"
 
-#include "data/CBaumassnahme.h"
+#include "data/records/CBaumassnahme.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CControlBar.h"
 #include "res/resource.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogUnits.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/rc/ResourceScript.h"
 #include "res/resource.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/UserPathWindow.h"

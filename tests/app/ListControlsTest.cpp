@@ -1,7 +1,7 @@
 #include "tests/app/AppFixture.h"
 
-#include "data/CAufmassblatt.h"
-#include "data/CBaumassnahme.h"
+#include "data/records/CAufmassblatt.h"
+#include "data/records/CBaumassnahme.h"
 #include "platform/core/Profile.h"
 
 #include "res/resource.h"

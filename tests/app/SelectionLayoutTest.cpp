@@ -8,7 +8,7 @@
 
 #include "platform/core/Profile.h"
 #include "platform/ui/DialogUnits.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/rc/ResourceScript.h"
 #include "res/resource.h"
 #include "tests/support/UserPathWindow.h"
 #include "tests/support/QtPrinters.h"

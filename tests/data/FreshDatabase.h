@@ -2,7 +2,7 @@
 // the program's own code and opened exclusively for one test.
 #pragma once
 
-#include "data/CreateDatabase.h"
+#include "data/tables/CreateDatabase.h"
 #include "tests/data/TempFolder.h"
 
 #include "platform/dao/CDaoDatabase.h"

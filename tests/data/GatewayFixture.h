@@ -3,7 +3,7 @@
 // and the text of the DAO error box that a failed row write shows.
 #pragma once
 
-#include "data/CDb.h"
+#include "data/gateway/CDb.h"
 #include "tests/data/FreshDatabase.h"
 
 #include "platform/dao/CDaoException.h"

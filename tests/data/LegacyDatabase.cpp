@@ -1,8 +1,8 @@
 // The column history of the schema and the builder of old database files.
 #include "tests/data/LegacyDatabase.h"
 
-#include "data/CTable_Version.h"
-#include "data/Schema.h"
+#include "data/tables/CTable_Version.h"
+#include "data/tables/Schema.h"
 
 #include "platform/dao/CDaoFieldInfo.h"
 

@@ -3,9 +3,9 @@
 // classes, the base rows every fixture holds and rule sets as raw rows.
 #pragma once
 
-#include "data/CDb.h"
-#include "data/UpdateDialogService.h"
-#include "data/ZTVA_Data.h"
+#include "data/gateway/CDb.h"
+#include "data/upgrade/SchemaUpdate.h"
+#include "data/records/ZTVA_Data.h"
 #include "tests/data/LegacyDatabase.h"
 #include "tests/support/MessageBoxQueue.h"
 

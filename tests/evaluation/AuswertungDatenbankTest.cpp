@@ -6,11 +6,11 @@
 #include "evaluation/CAusgleich.h"
 #include "evaluation/CAuswertung.h"
 
-#include "data/CAbzugsberechnung.h"
-#include "data/CAufmassblatt.h"
-#include "data/CMessung.h"
-#include "data/DbAccess.h"
-#include "data/ZTVA_Data.h"
+#include "data/records/CAbzugsberechnung.h"
+#include "data/records/CAufmassblatt.h"
+#include "data/records/CMessung.h"
+#include "data/gateway/DbAccess.h"
+#include "data/records/ZTVA_Data.h"
 #include "tests/data/GatewayFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "tests/evaluation/FakeAuswertungDaten.h"
 
-#include "data/NumberText.h"
+#include "data/text/NumberText.h"
 
 #include <gtest/gtest.h>
 

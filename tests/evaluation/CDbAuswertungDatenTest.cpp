@@ -4,9 +4,9 @@
 #include "evaluation/CAusgleich.h"
 #include "evaluation/CAuswertung.h"
 
-#include "data/CAufmassblatt.h"
-#include "data/CMessung.h"
-#include "data/DbAccess.h"
+#include "data/records/CAufmassblatt.h"
+#include "data/records/CMessung.h"
+#include "data/gateway/DbAccess.h"
 #include "tests/data/GatewayFixture.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "evaluation/CAuswertung.h"
 
-#include "data/CAbzugsberechnung.h"
+#include "data/records/CAbzugsberechnung.h"
 #include "tests/print/ReportFixture.h"
 
 #include <gtest/gtest.h>

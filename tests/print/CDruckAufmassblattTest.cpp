@@ -3,11 +3,11 @@
 // without head and without signatures.
 #include "print/CDruck.h"
 
-#include "data/CAufmassblatt.h"
-#include "data/CBLObjekt.h"
-#include "data/CMesspunkt.h"
-#include "data/CMessung.h"
-#include "data/MesswertText.h"
+#include "data/records/CAufmassblatt.h"
+#include "data/records/CBLObjekt.h"
+#include "data/records/CMesspunkt.h"
+#include "data/records/CMessung.h"
+#include "data/text/MesswertText.h"
 #include "tests/print/ReportFixture.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 
 #include "evaluation/CAuswertung.h"
 
-#include "data/CGegenpol.h"
-#include "data/CMessmethode.h"
+#include "data/records/CGegenpol.h"
+#include "data/records/CMessmethode.h"
 
 #include "tests/print/ReportFixture.h"
 

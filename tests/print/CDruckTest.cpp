@@ -4,7 +4,7 @@
 
 #include "evaluation/CAuswertung.h"
 
-#include "data/CAbrBereich.h"
+#include "data/records/CAbrBereich.h"
 #include "tests/data/TempFolder.h"
 #include "tests/print/BmpBuilder.h"
 #include "tests/print/ReportFixture.h"

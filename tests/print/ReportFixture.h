@@ -8,12 +8,12 @@
 
 #include "evaluation/CAuswertung.h"
 
-#include "data/BuiltInRuleSets.h"
-#include "data/CAG.h"
-#include "data/CDb.h"
-#include "data/CTable_Waehrung.h"
-#include "data/DbAccess.h"
-#include "data/ZTVA_Data.h"
+#include "data/upgrade/BuiltInRuleSets.h"
+#include "data/records/CAG.h"
+#include "data/gateway/CDb.h"
+#include "data/tables/CTable_Waehrung.h"
+#include "data/gateway/DbAccess.h"
+#include "data/records/ZTVA_Data.h"
 #include "tests/data/FreshDatabase.h"
 #include "tests/data/TempFolder.h"
 #include "tests/evaluation/FakeAuswertungDaten.h"

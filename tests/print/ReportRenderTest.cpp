@@ -9,11 +9,11 @@
 #include "evaluation/CAusgleich.h"
 #include "evaluation/CAuswertung.h"
 
-#include "data/CAbzugsberechnung.h"
-#include "data/CAufmassblatt.h"
-#include "data/CBLObjekt.h"
-#include "data/CMesspunkt.h"
-#include "data/CMessung.h"
+#include "data/records/CAbzugsberechnung.h"
+#include "data/records/CAufmassblatt.h"
+#include "data/records/CBLObjekt.h"
+#include "data/records/CMesspunkt.h"
+#include "data/records/CMessung.h"
 
 #include "tests/print/ReportFixture.h"
 

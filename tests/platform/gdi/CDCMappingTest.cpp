@@ -153,3 +153,13 @@ TEST(CDCMappingTest, HimetricSizesScaleWithThePixelsPerInch)
 }
 
 } // namespace
+
+TEST(CDCMappingTest, PointsToDeviceUnits)
+{
+    int himetric = 10;
+    PointsToHimetric(himetric);
+    EXPECT_EQ(himetric, 360);
+    int lometric = 10;
+    PointsToLometric(lometric);
+    EXPECT_EQ(lometric, 30);
+}

@@ -1,9 +1,9 @@
 #include "platform/ui/CFileDialog.h"
 
 #include "platform/ui/CDataExchange.h"
-#include "platform/ui/FileDialogDriver.h"
+#include "tests/support/FileDialogDriver.h"
 #include "platform/ui/QtTranslations.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/rc/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
 #include "tests/support/MessageBoxQueue.h"
 

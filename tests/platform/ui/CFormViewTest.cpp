@@ -6,7 +6,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogUnits.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/rc/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
 
 #include <QApplication>

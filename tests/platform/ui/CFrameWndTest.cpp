@@ -5,7 +5,7 @@
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/rc/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
 
 #include <QAction>

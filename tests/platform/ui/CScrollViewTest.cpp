@@ -3,7 +3,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/rc/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
 
 #include <QScrollArea>

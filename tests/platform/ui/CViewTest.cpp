@@ -6,7 +6,7 @@
 #include "platform/ui/CPreviewView.h"
 #include "platform/ui/CPrintInfo.h"
 #include "platform/ui/PrintDialogs.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/rc/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
 #include "tests/support/MessageBoxQueue.h"
 

@@ -1,7 +1,7 @@
 #include "platform/ui/SingleInstance.h"
 
 #include "platform/ui/CFrameWnd.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/rc/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
 
 #include <QApplication>

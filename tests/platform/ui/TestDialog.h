@@ -3,12 +3,12 @@
 // write what reached them into a log.
 #pragma once
 
-#include "platform/ui/CComboBox.h"
+#include "platform/ui/controls/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/ListViewTypes.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/ResourceScript.h"
+#include "platform/ui/controls/ListViewTypes.h"
+#include "tests/support/DialogDriver.h"
+#include "platform/ui/rc/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
 
 #include <gtest/gtest.h>

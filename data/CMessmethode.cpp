@@ -1,5 +1,0 @@
-// Out-of-line destructors, so the virtual tables live in one place.
-#include "data/CMessmethode.h"
-
-CMessmethode::~CMessmethode() = default;
-CQSNr::~CQSNr() = default;

@@ -1,6 +1,0 @@
-// The current time as seconds since 1970.
-#include "data/Today.h"
-
-#include <ctime>
-
-int64_t GetToday() { return static_cast<int64_t>(std::time(nullptr)); }

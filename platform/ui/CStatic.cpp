@@ -1,3 +1,0 @@
-#include "platform/ui/CStatic.h"
-
-IMPLEMENT_DYNAMIC(CStatic, CWnd)

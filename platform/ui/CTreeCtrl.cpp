@@ -1,3 +1,0 @@
-#include "platform/ui/CTreeCtrl.h"
-
-IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)

@@ -1,0 +1,65 @@
+// Control helpers over the platform's window calls and combo-box messages.
+#include "platform/ui/DialogHelpers.h"
+
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWnd.h"
+
+#include <cstdint>
+
+void ShowDlgItem(CWnd* window, int id, int showCommand)
+{
+    CWnd* control = window ? window->GetDlgItem(id) : nullptr;
+    if (control)
+        control->ShowWindow(showCommand);
+}
+
+void EnableDlgItem(CWnd* dialog, int id, BOOL enable)
+{
+    CWnd* control = dialog ? dialog->GetDlgItem(id) : nullptr;
+    if (!control)
+        return;
+    const bool on = (enable & 0xFF) != 0;
+    control->EnableWindow(on ? TRUE : FALSE);
+    if (on)
+        control->ModifyStyle(0, WS_TABSTOP);
+    else
+        control->ModifyStyle(WS_TABSTOP, 0);
+}
+
+void DDX_CBItemData(CDataExchange* pDX, int id, int& value)
+{
+    HWND combo = pDX->PrepareCtrl(id);
+    if (pDX->m_bSaveAndValidate) {
+        const int selected = int(SendMessageA(combo, CB_GETCURSEL));
+        if (selected != CB_ERR)
+            value = int(SendMessageA(combo, CB_GETITEMDATA, WPARAM(selected)));
+        return;
+    }
+    const int count = int(SendMessageA(combo, CB_GETCOUNT));
+    for (int i = 0; i < count; ++i)
+        if (int(SendMessageA(combo, CB_GETITEMDATA, WPARAM(i))) == value) {
+            SendMessageA(combo, CB_SETCURSEL, WPARAM(i));
+            return;
+        }
+}
+
+void DDX_CBItemDataShort(CDataExchange* pDX, int id, short& value)
+{
+    int wide = value;
+    DDX_CBItemData(pDX, id, wide);
+    value = short(wide);
+}
+
+void DDX_CBItemDataUnsigned(CDataExchange* pDX, int id, unsigned& value)
+{
+    int wide = int(value);
+    DDX_CBItemData(pDX, id, wide);
+    value = unsigned(int(int16_t(uint16_t(unsigned(wide) & 0xFFFFu))));
+}
+
+void DDX_CBIndexUnsigned(CDataExchange* pDX, int id, unsigned& value)
+{
+    int index = int(value);
+    DDX_CBIndex(pDX, id, index);
+    value = unsigned(index);
+}

@@ -1,0 +1,3 @@
+#include "platform/ui/controls/CTreeCtrl.h"
+
+IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)

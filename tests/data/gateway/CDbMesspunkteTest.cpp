@@ -1,0 +1,274 @@
+// The measuring-point list of the current work item on a real database file
+// (joining points with the measurements of their sheets, one entry per
+// measurement, the points of one sheet) and the reservation of running
+// numbers, which moves the other sheets' numbers in one transaction.
+#include "data/records/CAufmassblatt.h"
+#include "data/records/CBauleistung.h"
+#include "data/records/CMesspunkt.h"
+#include "data/records/CMessung.h"
+#include "data/tables/CTable_Messpunkt.h"
+#include "data/tables/CTable_Messung.h"
+#include "data/gateway/DbAccess.h"
+#include "tests/data/GatewayFixture.h"
+#include "tests/support/MessageBoxQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using korvalin::test::DaoErrorBox;
+using korvalin::test::ExpectMessageBox;
+using korvalin::test::GatewayTest;
+
+class MesspunkteTest : public GatewayTest, public IDbDocument {
+protected:
+    void SetUp() override
+    {
+        GatewayTest::SetUp();
+        CBauleistung work;
+        work.Name = "B";
+        ASSERT_TRUE(m_db.AddBauleistung(work));
+        m_work = work.Bauleistung_ID;
+        m_sheetA = AddSheet(1);
+        m_sheetB = AddSheet(2);
+        korvalin::SetDbDocument(this);
+    }
+    void TearDown() override
+    {
+        korvalin::SetDbDocument(nullptr);
+        GatewayTest::TearDown();
+    }
+    CDb* GetDb() override { return &m_db; }
+
+    LONG AddSheet(SHORT number)
+    {
+        CAufmassblatt sheet;
+        sheet.Aufmassblatt_ID = -1;
+        sheet.Bauleistung_ID = m_work;
+        sheet.LfdNr = number;
+        EXPECT_TRUE(m_db.AddAufmassblatt(sheet));
+        return sheet.Aufmassblatt_ID;
+    }
+    void AddPoint(float lfdNr, float station, float area = 0.0f, const char* remark = "")
+    {
+        CMesspunkt p;
+        p.Bauleistung_ID = m_work;
+        p.LfdNr = lfdNr;
+        p.Station = station;
+        p.LZA = "mi";
+        p.Flaeche[0] = area;
+        p.Bemerkungen = remark;
+        ASSERT_TRUE(m_db.AddMesspunkt(p));
+    }
+    void AddMeasurement(LONG sheet, float lfdNr, float surface)
+    {
+        CMessung m;
+        m.Aufmassblatt_ID = sheet;
+        m.LfdNr = lfdNr;
+        m.Schicht[0] = surface;
+        m.Schicht[1] = surface + 4.0f;
+        m.LageZurAchse = 150;
+        ASSERT_TRUE(m_db.AddMessung(m));
+    }
+    // (sheet, LfdNr) of every measurement and LfdNr of every point of the work item.
+    std::pair<std::set<std::pair<LONG, float>>, std::set<float>> Keys()
+    {
+        std::set<std::pair<LONG, float>> measurements;
+        CTable_Messung m(&m_db.m_Database);
+        m.Open(dbOpenDynaset);
+        for (; !m.IsEOF(); m.MoveNext())
+            measurements.insert({m.m_Data.Aufmassblatt_ID, m.m_Data.LfdNr});
+        std::set<float> points;
+        CTable_Messpunkt p(&m_db.m_Database);
+        p.m_strFilter.Format("Bauleistung_ID = %d", m_work);
+        p.Open(dbOpenDynaset);
+        for (; !p.IsEOF(); p.MoveNext())
+            points.insert(p.m_Data.LfdNr);
+        return {measurements, points};
+    }
+
+    LONG m_work = -1;
+    LONG m_sheetA = -1;
+    LONG m_sheetB = -1;
+};
+
+TEST_F(MesspunkteTest, PointMeasuredOnTwoSheetsKeepsTheLastSheetInTheJoinAndOccursTwiceInLoadAll)
+{
+    AddPoint(1.0f, 0.1f);
+    AddPoint(2.0f, 0.2f);
+    AddPoint(3.0f, 0.3f);
+    AddMeasurement(m_sheetA, 1.0f, 4.0f);
+    AddMeasurement(m_sheetA, 2.0f, 4.2f);
+    AddMeasurement(m_sheetB, 2.0f, 3.6f);
+    AddMeasurement(m_sheetB, 9.0f, 5.0f); // no point with this number
+
+    m_db.m_AB_ID = -1;
+    m_db.LoadMesspunkte(m_work, FALSE);
+    ASSERT_EQ(m_db.GetMesspunktCount(), 3);
+    CMesspunkt p;
+    m_db.GetMesspunktAt(0, p);
+    EXPECT_EQ(p.Aufmassblatt_ID, m_sheetA);
+    EXPECT_FLOAT_EQ(p.Dicke[0], 4.0f);
+    EXPECT_FLOAT_EQ(p.Dicke[1], 4.0f);
+    EXPECT_EQ(p.LageZurAchse, 150);
+    m_db.GetMesspunktAt(1, p);
+    EXPECT_EQ(p.Aufmassblatt_ID, m_sheetB);
+    EXPECT_FLOAT_EQ(p.Dicke[0], 3.6f);
+    m_db.GetMesspunktAt(2, p);
+    EXPECT_EQ(p.Aufmassblatt_ID, -1);
+    EXPECT_EQ(p.Dicke[0], 0.0f);
+
+    MesspunktList all;
+    all.LoadAll(&m_db, m_work);
+    std::vector<std::pair<LONG, float>> entries;
+    for (INT_PTR i = 0; i < all.GetSize(); ++i)
+        entries.push_back({all.GetAt(i).Aufmassblatt_ID, all.GetAt(i).LfdNr});
+    const std::vector<std::pair<LONG, float>> expected = {
+        {m_sheetA, 1.0f}, {m_sheetA, 2.0f}, {m_sheetB, 2.0f}, {m_sheetB, 9.0f}};
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(all.GetAt(3).Station, 0.0f);
+    EXPECT_EQ(all.StationMax, 0.2f);
+}
+
+TEST_F(MesspunkteTest, TheCurrentSheetIsLeftOutUnlessAllSheetsAreAsked)
+{
+    AddPoint(1.0f, 0.1f);
+    AddMeasurement(m_sheetA, 1.0f, 4.0f);
+    m_db.m_AB_ID = m_sheetA;
+    m_db.LoadMesspunkte(m_work, FALSE);
+    CMesspunkt p;
+    m_db.GetMesspunktAt(0, p);
+    EXPECT_EQ(p.Aufmassblatt_ID, -1);
+    p.LfdNr = 1.0f;
+    EXPECT_FALSE(m_db.FindMesspunkt(p, FALSE));
+    EXPECT_TRUE(m_db.FindMesspunkt(p, TRUE));
+
+    m_db.LoadMesspunkte(m_work, TRUE);
+    m_db.GetMesspunktAt(0, p);
+    EXPECT_EQ(p.Aufmassblatt_ID, m_sheetA);
+    p.LfdNr = 1.0f;
+    EXPECT_TRUE(m_db.FindMesspunkt(p, FALSE));
+
+    CAufmassblatt sheet;
+    sheet.Aufmassblatt_ID = m_sheetA;
+    sheet.Bauleistung_ID = m_work;
+    m_db.LoadMesspunkteForSheet(sheet);
+    m_db.GetMesspunktAt(0, p);
+    EXPECT_EQ(p.Aufmassblatt_ID, -1);
+}
+
+TEST_F(MesspunkteTest, PointsOfTheCurrentSheetAreThoseItMeasured)
+{
+    AddPoint(1.0f, 0.1f);
+    AddPoint(2.0f, 0.2f);
+    AddPoint(3.0f, 0.3f);
+    AddMeasurement(m_sheetA, 1.0f, 4.0f);
+    AddMeasurement(m_sheetB, 2.0f, 4.0f);
+    AddMeasurement(m_sheetA, 3.0f, 4.5f);
+    m_db.m_AB_ID = m_sheetA;
+    m_db.LoadMesspunkteOfCurrentSheet();
+    ASSERT_EQ(m_db.GetMesspunktCount(), 2);
+    CMesspunkt p;
+    m_db.GetMesspunktAt(1, p);
+    EXPECT_EQ(p.LfdNr, 3.0f);
+    EXPECT_EQ(p.Aufmassblatt_ID, m_sheetA);
+    EXPECT_FLOAT_EQ(p.Dicke[0], 4.5f);
+}
+
+TEST_F(MesspunkteTest, ReservingAtTheEndOfTheWorkItemMovesNothing)
+{
+    AddPoint(1.0f, 0.1f);
+    AddPoint(2.0f, 0.2f);
+    AddMeasurement(m_sheetA, 1.0f, 4.0f);
+    AddMeasurement(m_sheetA, 2.0f, 4.0f);
+    m_db.m_AB_ID = m_sheetB;
+    m_db.LoadMesspunkte(m_work, FALSE);
+    const auto before = Keys();
+    m_db.m_bModified = false;
+    EXPECT_EQ(m_db.ReserveLfdNr(m_work, m_sheetB, 4), 3.0f);
+    EXPECT_EQ(Keys(), before);
+    EXPECT_FALSE(m_db.m_bModified);
+}
+
+class ReserveTest : public MesspunkteTest {
+protected:
+    // Sheet A measured 1 and 2; sheet B measured 3 and 4 after it: a new
+    // sheet C continuing after A needs 3 numbers from 3 on, and B's first
+    // measurement sits at start + 0 and start + 1.
+    void SetUp() override
+    {
+        MesspunkteTest::SetUp();
+        m_sheetC = AddSheet(3);
+        for (float n : {1.0f, 2.0f, 3.0f, 4.0f})
+            AddPoint(n, n / 10.0f, n, "Rand");
+        AddMeasurement(m_sheetA, 1.0f, 4.0f);
+        AddMeasurement(m_sheetA, 2.0f, 4.0f);
+        AddMeasurement(m_sheetB, 4.0f, 4.0f);
+        AddMeasurement(m_sheetB, 5.0f, 4.0f);
+        AddPoint(5.0f, 0.5f);
+        m_db.m_AB_ID = m_sheetC;
+        m_db.LoadMesspunkte(m_work, TRUE);
+        m_db.m_bModified = false;
+    }
+    LONG m_sheetC = -1;
+};
+
+TEST_F(ReserveTest, ThreeNewPointsMoveTheLaterSheetByTheShiftThatFreesTheRange)
+{
+    // Entries 1, 2 (A), 3 (no measurement): the new numbers start at 3.
+    // B's smallest number at or after 3 is 4 = start + 1, so 3..5 are freed by a shift of 2.
+    const float start = m_db.ReserveLfdNr(m_work, m_sheetC, 3);
+    EXPECT_EQ(start, 3.0f);
+    auto [measurements, points] = Keys();
+    const std::set<std::pair<LONG, float>> expected = {
+        {m_sheetA, 1.0f}, {m_sheetA, 2.0f}, {m_sheetB, 6.0f}, {m_sheetB, 7.0f}};
+    EXPECT_EQ(measurements, expected);
+    EXPECT_EQ(points, (std::set<float>{1.0f, 2.0f, 5.0f, 6.0f, 7.0f}));
+    EXPECT_TRUE(m_db.m_bModified);
+    // The moved points keep their areas and remarks.
+    CMesspunkt moved;
+    moved.Bauleistung_ID = m_work;
+    moved.LfdNr = 6.0f;
+    ASSERT_TRUE(m_db.GetMesspunkt(moved));
+    EXPECT_EQ(moved.Flaeche[0], 4.0f);
+    EXPECT_EQ(moved.Bemerkungen, "Rand");
+}
+
+TEST_F(ReserveTest, NothingMovesWithoutLaterSheetsOrWithANegativeCount)
+{
+    const auto before = Keys();
+    EXPECT_TRUE(m_db.ShiftLfdNr(m_work, m_sheetC, 3.0f, -1));
+    EXPECT_EQ(Keys(), before);
+    EXPECT_TRUE(m_db.ShiftLfdNr(m_work, m_sheetC, 8.0f, 3));
+    EXPECT_EQ(Keys(), before);
+    EXPECT_FALSE(m_db.m_bModified);
+}
+
+TEST_F(ReserveTest, AWriteFailingInTheMiddleOfTheMoveLeavesEveryKeyAsItWas)
+{
+    const auto before = Keys();
+    // The move writes 2 measurements and the 3 points from 3 on: fail each write in turn.
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        korvalin::dao::FailNthRowWrite(n);
+        ExpectMessageBox(DaoErrorBox(AFX_DAO_ERROR_DISK_FULL).c_str(), IDOK);
+        EXPECT_FALSE(m_db.ShiftLfdNr(m_work, m_sheetC, 3.0f, 3));
+        korvalin::test::VerifyMessageBoxesShown();
+        EXPECT_EQ(Keys(), before);
+        EXPECT_FALSE(m_db.m_bModified);
+    }
+    korvalin::dao::FailNthRowWrite(1);
+    ExpectMessageBox(DaoErrorBox(AFX_DAO_ERROR_DISK_FULL).c_str(), IDOK);
+    EXPECT_EQ(m_db.ReserveLfdNr(m_work, m_sheetC, 3), -1.0f);
+    EXPECT_EQ(Keys(), before);
+    korvalin::dao::FailNthRowWrite(0);
+    EXPECT_TRUE(m_db.ShiftLfdNr(m_work, m_sheetC, 3.0f, 3));
+    EXPECT_EQ(korvalin::dao::RowWritesCounted(), 5);
+    EXPECT_NE(Keys(), before);
+}
+
+} // namespace
