@@ -121,7 +121,14 @@ bool SyncFolder(const char* folder)
 
 bool Close(const char* path, int fd)
 {
-    if (!Allowed(FileCall::Close, path)) {
+    bool allowed;
+    try {
+        allowed = Allowed(FileCall::Close, path);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (!allowed) {
         int err = errno;
         ::close(fd);
         errno = err;
