@@ -23,6 +23,8 @@ class SilentMessageBoxes : public IMessageBoxService {
 
 SilentMessageBoxes g_silent;
 
+// Made at the first input, so that a -jobs parent, which runs none, keeps
+// its own folder for the logs.
 korvalin::fuzz::ScratchFolder& Scratch()
 {
     static korvalin::fuzz::ScratchFolder folder({});
@@ -59,7 +61,6 @@ bool IsAscii(const std::vector<std::string>& lines)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     AfxSetMessageBoxService(&g_silent);
-    Scratch();
     return 0;
 }
 

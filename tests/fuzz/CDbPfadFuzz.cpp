@@ -23,6 +23,8 @@ class SilentMessageBoxes : public IMessageBoxService {
 
 SilentMessageBoxes g_silent;
 
+// Made at the first input, so that a -jobs parent, which runs none, keeps
+// its own folder for the logs.
 korvalin::fuzz::ScratchFolder& Scratch()
 {
     static korvalin::fuzz::ScratchFolder folder({"db", "fuzz"});
@@ -46,7 +48,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     AfxSetMessageBoxService(&g_silent);
     ::setenv("USERNAME", "fuzz", 1);
-    Scratch();
     return 0;
 }
 
