@@ -26,6 +26,15 @@ struct RECT {
     LONG bottom;
 };
 
+// Equality on the base types, so that comparing two CPoints (or a CPoint and
+// a POINT) has one candidate, not a member and its reversed form.
+inline bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+inline bool operator==(const SIZE& a, const SIZE& b) { return a.cx == b.cx && a.cy == b.cy; }
+inline bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
 using LPPOINT = POINT*;
@@ -37,8 +46,6 @@ public:
     CSize(int x, int y) : SIZE{x, y} {}
     CSize(SIZE s) : SIZE(s) {}
 
-    bool operator==(const SIZE& o) const { return cx == o.cx && cy == o.cy; }
-    bool operator!=(const SIZE& o) const { return !(*this == o); }
     CSize operator+(const SIZE& o) const { return CSize(cx + o.cx, cy + o.cy); }
     CSize operator-(const SIZE& o) const { return CSize(cx - o.cx, cy - o.cy); }
     CSize operator-() const { return CSize(-cx, -cy); }
@@ -55,8 +62,6 @@ public:
         x += dx;
         y += dy;
     }
-    bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
-    bool operator!=(const POINT& o) const { return !(*this == o); }
     CPoint operator+(const SIZE& s) const { return CPoint(x + s.cx, y + s.cy); }
     CPoint operator-(const SIZE& s) const { return CPoint(x - s.cx, y - s.cy); }
     CSize operator-(const POINT& p) const { return CSize(x - p.x, y - p.y); }
@@ -118,11 +123,6 @@ public:
             std::swap(top, bottom);
     }
 
-    bool operator==(const RECT& o) const
-    {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-    }
-    bool operator!=(const RECT& o) const { return !(*this == o); }
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
 };

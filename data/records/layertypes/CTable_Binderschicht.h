@@ -6,7 +6,7 @@
 
 #include "platform/core/CString.h"
 
-class CTable_Binderschicht : public CTableBase {
+class CTable_Binderschicht final : public CTableBase {
 public:
     CTable_Binderschicht() : CTableBase(korvalin::kBinderschichtRowCount) {}
     bool Load(int index) override;

@@ -8,7 +8,7 @@
 
 #include "platform/core/CString.h"
 
-class CTable_Deckschicht : public CTableBase {
+class CTable_Deckschicht final : public CTableBase {
 public:
     CTable_Deckschicht() : CTableBase(korvalin::kDeckschichtRowCount) {}
     bool Load(int index) override;

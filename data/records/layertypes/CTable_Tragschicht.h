@@ -8,7 +8,7 @@
 
 #include "platform/core/CString.h"
 
-class CTable_Tragschicht : public CTableBase {
+class CTable_Tragschicht final : public CTableBase {
 public:
     CTable_Tragschicht() : CTableBase(korvalin::kTragschichtRowCount) {}
     // Loads the row whose id equals index.
