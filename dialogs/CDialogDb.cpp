@@ -23,10 +23,9 @@ void SetArrowIcons(CWnd* dialog)
         {IDC_DB_NAECHSTER, IDI_PFEIL_VOR},
         {IDC_DB_LETZTER, IDI_PFEIL_ENDE},
     };
-    CWinApp* app = AfxGetApp();
     for (const auto& arrow : kArrows) {
         auto* button = dynamic_cast<CButton*>(dialog->GetDlgItem(arrow.button));
-        HICON icon = app ? app->LoadIcon(arrow.icon) : nullptr;
+        HICON icon = AfxLoadIcon(arrow.icon);
         if (button && icon)
             button->SetIcon(icon);
     }

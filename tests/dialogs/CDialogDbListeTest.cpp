@@ -17,6 +17,7 @@
 #include "data/tables/CTable_ZTVT.h"
 
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/controls/CButton.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +303,30 @@ INSTANTIATE_TEST_SUITE_P(Malformed, ZtvtLimitTest,
                                          LimitCase{"1e3", 1000.0f, "1000.0"}, LimitCase{"inf", 0.0f, ""},
                                          LimitCase{"nan", 0.0f, ""}, LimitCase{"0x10", 0.0f, ""},
                                          LimitCase{std::string(300, '9'), 0.0f, ""}));
+
+} // namespace
+} // namespace korvalin::test
+
+namespace korvalin::test {
+namespace {
+
+// Every editor of the family as a picture (scripts/screens), with the arrow
+// icons on its navigation buttons.
+TEST_P(ListEditorTest, ScreenShowsTheArrowIcons)
+{
+    const ListEditor& e = GetParam();
+    auto dialog = e.make();
+    EXPECT_EQ(Drive(*dialog, e.dialog, [&e](DialogScript& ui) {
+        for (int id : {IDC_DB_ERSTER, IDC_DB_VORIGER, IDC_DB_NAECHSTER, IDC_DB_LETZTER}) {
+            auto* button = dynamic_cast<CButton*>(ui.Dialog()->GetDlgItem(id));
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_NE(button->GetIcon(), nullptr) << id;
+        }
+        const std::string name = "dialog" + std::to_string(e.dialog) + "_" + e.name;
+        EXPECT_TRUE(SaveScreen(ui.Dialog()->GetQWidget(), name.c_str()));
+        ui.Click(IDCANCEL);
+    }), IDCANCEL);
+}
 
 } // namespace
 } // namespace korvalin::test
