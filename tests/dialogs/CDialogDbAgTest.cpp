@@ -252,5 +252,21 @@ TEST_F(CDialogDbAgTest, ContractorEditorWritesTheContractorTable)
     EXPECT_EQ(added.AN1, "Straßenbau AG");
 }
 
+TEST_F(CDialogDbAgTest, ScreenOfTheClientAndContractorEditors)
+{
+    SixClients();
+    EXPECT_EQ(RunClients([](DialogScript& ui) {
+        EXPECT_TRUE(SaveScreen(ui.Dialog()->GetQWidget(), "dialog133_AG"));
+        ui.Click(IDCANCEL);
+    }), IDCANCEL);
+    CDialogDbAn contractors;
+    contractors.m_strTitle = "Auftragnehmer bearbeiten";
+    EXPECT_EQ(Drive(contractors, IDD_DB_AN, [](DialogScript& ui) {
+        ui.Enter(IDC_DB_AN1, "Straßenbau AG");
+        EXPECT_TRUE(SaveScreen(ui.Dialog()->GetQWidget(), "dialog189_AN"));
+        ui.Click(IDCANCEL);
+    }), IDCANCEL);
+}
+
 } // namespace
 } // namespace korvalin::test
