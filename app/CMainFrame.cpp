@@ -29,6 +29,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CPersistentFrame)
     ON_COMMAND(ID_DB_MESSMETHODE, &CMainFrame::OnDbMessmethode)
     ON_COMMAND(ID_DB_QSNR, &CMainFrame::OnDbQSNr)
     ON_COMMAND(ID_DB_ORT, &CMainFrame::OnDbOrt)
+    ON_COMMAND(ID_DB_ZTVA, &CMainFrame::OnDbZTVA)
+    ON_COMMAND(ID_DB_GERAETETYP, &CMainFrame::OnDbGeraetetyp)
+    ON_COMMAND(ID_STANDARDWERTE, &CMainFrame::OnStandardwerte)
 END_MESSAGE_MAP()
 
 namespace {

@@ -44,6 +44,9 @@ protected:
     void OnDbMessmethode();
     void OnDbQSNr();
     void OnDbOrt();
+    void OnDbZTVA();
+    void OnDbGeraetetyp();
+    void OnStandardwerte();
     DECLARE_MESSAGE_MAP()
 
 private:

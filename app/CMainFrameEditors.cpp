@@ -6,8 +6,11 @@
 
 #include "dialogs/CDialogDbAg.h"
 #include "dialogs/CDialogDbGegenpol.h"
+#include "dialogs/CDialogDbGeraetetyp.h"
 #include "dialogs/CDialogDbLZA.h"
 #include "dialogs/CDialogDbTPD.h"
+#include "dialogs/CDialogDbZTVA.h"
+#include "dialogs/CDialogStandard.h"
 
 namespace {
 
@@ -15,8 +18,10 @@ template <typename Editor>
 void RunEditor(const char* title)
 {
     Editor editor;
-    if (title)
-        editor.m_strTitle = title;
+    if constexpr (requires { editor.m_strTitle; }) {
+        if (title)
+            editor.m_strTitle = title;
+    }
     editor.DoModal();
 }
 
@@ -31,3 +36,6 @@ void CMainFrame::OnDbGegenpol() { RunEditor<CDialogDbGegenpol>("Gegenpol bearbei
 void CMainFrame::OnDbMessmethode() { RunEditor<DialogDbMessmethode>("Messmethoden bearbeiten"); }
 void CMainFrame::OnDbQSNr() { RunEditor<CDialogDbQSNr>("Qualitätssicherungs-Nummern bearbeiten"); }
 void CMainFrame::OnDbOrt() { RunEditor<CDialogDbOrt>(nullptr); }
+void CMainFrame::OnDbZTVA() { RunEditor<CDialogDbZTVA>(nullptr); }
+void CMainFrame::OnDbGeraetetyp() { RunEditor<CDialogDbGeraetetyp>("Gegerätetypen bearbeiten"); }
+void CMainFrame::OnStandardwerte() { RunEditor<CDialogStandard>(nullptr); }

@@ -64,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         EditorCommand{"Gegenpol", ID_DB_GEGENPOL, IDD_DB_GEGENPOL, "Gegenpol bearbeiten"},
         EditorCommand{"Messmethode", ID_DB_MESSMETHODE, IDD_DB_MESSMETHODE, "Messmethoden bearbeiten"},
         EditorCommand{"QSNr", ID_DB_QSNR, IDD_DB_QSNR, "Qualitätssicherungs-Nummern bearbeiten"},
-        EditorCommand{"Ort", ID_DB_ORT, IDD_DB_ORT, "Ortsbezeichnungen für Aufmaßblätter bearbeiten"}),
+        EditorCommand{"Ort", ID_DB_ORT, IDD_DB_ORT, "Ortsbezeichnungen für Aufmaßblätter bearbeiten"},
+        EditorCommand{"ZTVA", ID_DB_ZTVA, IDD_DB_ZTVA,
+                      "ZTV-Asphalt und ZTV LW 16 (Richtlinie für den Bau Ländlicher Wege)"},
+        EditorCommand{"Geraetetyp", ID_DB_GERAETETYP, IDD_DB_GERAETETYP, "Gegerätetypen bearbeiten"},
+        EditorCommand{"Standardwerte", ID_STANDARDWERTE, IDD_STANDARD, "Standardwerte vorgeben"}),
     [](const testing::TestParamInfo<EditorCommand>& info) { return std::string(info.param.name); });
 
 } // namespace
