@@ -34,6 +34,19 @@ protected:
     void OnFileSave();
     void OnHauptmenue();
     void OnUpdateHauptmenue(CCmdUI* pCmdUI);
+    // The reference-data editors and the defaults (CMainFrameEditors.cpp).
+    void OnDbAuftraggeber();
+    void OnDbAuftragnehmer();
+    void OnDbZTVT();
+    void OnDbTPD();
+    void OnDbLZA();
+    void OnDbGegenpol();
+    void OnDbMessmethode();
+    void OnDbQSNr();
+    void OnDbOrt();
+    void OnDbZTVA();
+    void OnDbGeraetetyp();
+    void OnStandardwerte();
     DECLARE_MESSAGE_MAP()
 
 private:

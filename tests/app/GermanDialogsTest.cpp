@@ -3,6 +3,7 @@
 // KORVALIN_WRITE_SCREENS set (scripts/screens), their pictures are kept under
 // tests/fixtures/screens/ for a person to look at.
 #include "tests/app/AppFixture.h"
+#include "tests/support/Screens.h"
 
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/FrameTypes.h"
@@ -22,7 +23,6 @@
 #include <QPrintDialog>
 #include <QTimer>
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -83,15 +83,6 @@ QAction* MenuItem(QWidget* frame, UINT command, QMenu** popup)
     return nullptr;
 }
 
-void KeepPicture(QWidget* widget, const char* file)
-{
-    QImage image = widget->grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (std::getenv("KORVALIN_WRITE_SCREENS")) {
-        EXPECT_TRUE(image.save(QString::fromUtf8(KORVALIN_SCREENS_DIR "/") + QString::fromUtf8(file))) << file;
-    }
-}
-
 TEST_F(ScreenshotTest, PrintSetupFromTheDateiMenuIsGermanAndChoosesWithOk)
 {
     ASSERT_TRUE(AfxInstallQtGermanTranslations());
@@ -114,7 +105,7 @@ TEST_F(ScreenshotTest, PrintSetupFromTheDateiMenuIsGermanAndChoosesWithOk)
                     reject = button->text().toStdString();
             }
         }
-        KeepPicture(dialog, "print-setup-dialog.png");
+        EXPECT_TRUE(SaveScreen(dialog, "print-setup-dialog"));
         dialog->reject();
     });
     popup->popup(Frame()->GetQWidget()->mapToGlobal(QPoint(0, 0)));
@@ -142,7 +133,7 @@ TEST_F(ScreenshotTest, FileDialogIsGerman)
         accept = shown->labelText(QFileDialog::Accept).toStdString();
         shown->resize(640, 420);
         QApplication::processEvents();
-        KeepPicture(shown, "file-dialog.png");
+        EXPECT_TRUE(SaveScreen(shown, "file-dialog"));
         shown->reject();
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

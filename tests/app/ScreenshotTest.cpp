@@ -3,6 +3,7 @@
 // the maximised one. With KORVALIN_WRITE_SCREENS set (scripts/screens), the
 // pictures are kept under tests/fixtures/screens/ for a person to look at.
 #include "tests/app/AppFixture.h"
+#include "tests/support/Screens.h"
 
 #include "platform/core/Profile.h"
 #include "tests/support/QtPrinters.h"
@@ -12,7 +13,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <cstdlib>
 #include <string>
 
 namespace korvalin::test {
@@ -39,10 +39,7 @@ TEST_P(ScreenshotTest, MainWindowWithTheSelectionViewRenders)
     QImage image = window.Widget()->grab().toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), window.ClientRect().size());
-    if (std::getenv("KORVALIN_WRITE_SCREENS")) {
-        std::string path = std::string(KORVALIN_SCREENS_DIR "/selection-view-") + GetParam().name + ".png";
-        EXPECT_TRUE(image.save(QString::fromStdString(path)));
-    }
+    EXPECT_TRUE(SaveScreen(image, (std::string("selection-view-") + GetParam().name).c_str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenshotTest,
