@@ -9,7 +9,7 @@
 #include "data/gateway/DbAccess.h"
 #include "data/text/CDbPfad.h"
 #include "platform/core/Environment.h"
-#include "platform/ui/CDocTemplate.h"
+#include "platform/ui/docview/CDocTemplate.h"
 #include "platform/ui/CWaitCursor.h"
 #include "res/resource.h"
 

@@ -7,7 +7,7 @@
 #include "data/gateway/CDb.h"
 #include "data/gateway/DbAccess.h"
 
-#include "platform/ui/CDocument.h"
+#include "platform/ui/docview/CDocument.h"
 
 class CKorvalinDoc : public CDocument, public IDbDocument {
     DECLARE_DYNCREATE(CKorvalinDoc)

@@ -7,8 +7,8 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
-#include "platform/ui/CPreviewView.h"
-#include "platform/ui/CView.h"
+#include "platform/ui/print/CPreviewView.h"
+#include "platform/ui/docview/CView.h"
 #include "platform/ui/CWaitCursor.h"
 #include "res/resource.h"
 

@@ -10,7 +10,7 @@
 
 #include "platform/gdi/CFont.h"
 #include "platform/ui/controls/CComboBox.h"
-#include "platform/ui/CFormView.h"
+#include "platform/ui/docview/CFormView.h"
 
 class CDb;
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/Profile.h"
 #include "platform/ui/CControlBar.h"
-#include "platform/ui/CPreviewView.h"
-#include "platform/ui/CView.h"
+#include "platform/ui/print/CPreviewView.h"
+#include "platform/ui/docview/CView.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/FramePlacement.h"
 #include "platform/ui/native/NativeDialog.h"

@@ -1,7 +1,7 @@
 #include "platform/ui/native/ViewWindow.h"
 
 #include "platform/gdi/CDC.h"
-#include "platform/ui/CView.h"
+#include "platform/ui/docview/CView.h"
 #include "platform/ui/WinApi.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "platform/ui/CFrameWnd.h"
 
 #include "platform/ui/CControlBar.h"
-#include "platform/ui/CDocTemplate.h"
-#include "platform/ui/CDocument.h"
-#include "platform/ui/CView.h"
+#include "platform/ui/docview/CDocTemplate.h"
+#include "platform/ui/docview/CDocument.h"
+#include "platform/ui/docview/CView.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/rc/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"

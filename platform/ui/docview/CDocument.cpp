@@ -1,6 +1,6 @@
-#include "platform/ui/CDocument.h"
+#include "platform/ui/docview/CDocument.h"
 
-#include "platform/ui/CView.h"
+#include "platform/ui/docview/CView.h"
 
 #include <algorithm>
 

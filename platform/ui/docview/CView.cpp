@@ -1,14 +1,14 @@
-#include "platform/ui/CView.h"
+#include "platform/ui/docview/CView.h"
 
 #include "platform/gdi/CDC.h"
-#include "platform/ui/CDocument.h"
+#include "platform/ui/docview/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/core/MessageBox.h"
-#include "platform/ui/CPreviewView.h"
-#include "platform/ui/CPrintInfo.h"
+#include "platform/ui/print/CPreviewView.h"
+#include "platform/ui/print/CPrintInfo.h"
 #include "platform/ui/native/NativeWindow.h"
 #include "platform/ui/native/ViewWindow.h"
-#include "platform/ui/PrintDialogs.h"
+#include "platform/ui/print/PrintDialogs.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,7 +1,7 @@
-#include "platform/ui/CScrollView.h"
+#include "platform/ui/docview/CScrollView.h"
 
 #include "platform/gdi/CDC.h"
-#include "platform/ui/CDocument.h"
+#include "platform/ui/docview/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/rc/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"

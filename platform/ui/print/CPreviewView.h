@@ -8,8 +8,8 @@
 // when it returns.
 #pragma once
 
-#include "platform/ui/CPrintInfo.h"
-#include "platform/ui/CView.h"
+#include "platform/ui/print/CPrintInfo.h"
+#include "platform/ui/docview/CView.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
-#include "platform/ui/CPreviewView.h"
+#include "platform/ui/print/CPreviewView.h"
 
 #include "platform/core/Profile.h"
 #include "platform/gdi/CDC.h"
-#include "platform/ui/CDocument.h"
+#include "platform/ui/docview/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/native/NativeWindow.h"
-#include "platform/ui/PrintDialogs.h"
+#include "platform/ui/print/PrintDialogs.h"
 
 #include <QAction>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "platform/ui/CFormView.h"
+#include "platform/ui/docview/CFormView.h"
 
 #include "platform/ui/CDataExchange.h"
-#include "platform/ui/CDocTemplate.h"
-#include "platform/ui/CDocument.h"
+#include "platform/ui/docview/CDocTemplate.h"
+#include "platform/ui/docview/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogUnits.h"

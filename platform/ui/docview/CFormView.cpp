@@ -1,6 +1,6 @@
-#include "platform/ui/CFormView.h"
+#include "platform/ui/docview/CFormView.h"
 
-#include "platform/ui/CDocument.h"
+#include "platform/ui/docview/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/native/NativeDialog.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/CScrollView.h"
+#include "platform/ui/docview/CScrollView.h"
 
 #include "platform/gdi/CDC.h"
 #include "platform/ui/native/ViewWindow.h"

@@ -10,7 +10,7 @@
 // layout recorded then fits the controls where the template put them.
 #pragma once
 
-#include "platform/ui/CView.h"
+#include "platform/ui/docview/CView.h"
 
 class CFormView : public CView {
     DECLARE_DYNAMIC(CFormView)

@@ -4,7 +4,7 @@
 // scroll offset then).
 #pragma once
 
-#include "platform/ui/CView.h"
+#include "platform/ui/docview/CView.h"
 
 class CScrollView : public CView {
     DECLARE_DYNAMIC(CScrollView)

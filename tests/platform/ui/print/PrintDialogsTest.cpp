@@ -1,6 +1,6 @@
 // The Qt print dialogs as a person sees them: German, and the print setup
 // chooses a printer with "OK" rather than "Drucken".
-#include "platform/ui/PrintDialogs.h"
+#include "platform/ui/print/PrintDialogs.h"
 
 #include "platform/ui/QtTranslations.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/PrintDialogs.h"
+#include "platform/ui/print/PrintDialogs.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>

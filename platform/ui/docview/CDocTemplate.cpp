@@ -1,6 +1,6 @@
-#include "platform/ui/CDocTemplate.h"
+#include "platform/ui/docview/CDocTemplate.h"
 
-#include "platform/ui/CDocument.h"
+#include "platform/ui/docview/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 
