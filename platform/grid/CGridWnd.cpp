@@ -246,6 +246,12 @@ BOOL CGridWnd::DeleteRow(int row)
     return TRUE;
 }
 
+void CGridWnd::Invalidate(BOOL)
+{
+    if (GridWidget* widget = Widget())
+        widget->RedrawAll();
+}
+
 void CGridWnd::RedrawCell(int row, int col)
 {
     if (GridWidget* widget = Widget(); widget && m_redraw)

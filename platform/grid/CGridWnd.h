@@ -99,6 +99,8 @@ public:
     // FALSE for a fixed row.
     BOOL DeleteRow(int row);
 
+    // Repaints the whole grid (the window's Invalidate reaches only its frame).
+    void Invalidate(BOOL erase = TRUE);
     void RedrawCell(int row, int col);
     void RedrawRow(int row);
     void EnsureVisible(int row, int col);

@@ -187,6 +187,9 @@ TEST_F(CGridWndTest, RightClickNotifiesItsCellAndKeepsTheSelection)
         ClickCell(dialog.grid, 5, 4, Qt::RightButton);
         ClickCell(dialog.grid, 0, 3, Qt::RightButton);
         EXPECT_EQ(dialog.grid.GetSelectedCellRange(), CCellRange(2, 1, 3, 2));
+        // A click on the number column selects the row.
+        ClickCell(dialog.grid, 4, 0);
+        EXPECT_EQ(dialog.grid.GetSelectedCellRange(), CCellRange(4, 1, 4, 4));
         dialog.grid.SetRowCount(3);
         QWidget* viewport = GridArea(dialog.grid)->viewport();
         PressAt(dialog.grid, QPoint(viewport->width() - 2, viewport->height() - 2), Qt::RightButton);
