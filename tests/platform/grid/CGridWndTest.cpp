@@ -157,6 +157,20 @@ TEST_F(CGridWndTest, ChangedTextCommittedWithEnterIsStoredThenNotifiedAndMayBeRe
     EXPECT_EQ(dialog.log, (Log{"key 51 at 2 2", "modified grid 1", "endedit 2 2 3,47"}));
 }
 
+TEST_F(CGridWndTest, AnyPrintableCharacterStartsTheEditWithItself)
+{
+    const char* const typed[] = {"#", ",5", "-3", "\xc3\xa4", " x", "7"};
+    Run([&](DialogScript& ui) {
+        for (const char* text : typed) {
+            SCOPED_TRACE(text);
+            ClickCell(dialog.grid, 5, 3);
+            ui.Type(text);
+            ui.Key(VK_RETURN);
+            EXPECT_EQ(dialog.Cell(5, 3), text);
+        }
+    });
+}
+
 TEST_F(CGridWndTest, UnchangedOrCancelledEditsSendNothing)
 {
     Run([&](DialogScript& ui) {
