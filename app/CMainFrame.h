@@ -34,6 +34,16 @@ protected:
     void OnFileSave();
     void OnHauptmenue();
     void OnUpdateHauptmenue(CCmdUI* pCmdUI);
+    // The reference-data editors and the defaults (CMainFrameEditors.cpp).
+    void OnDbAuftraggeber();
+    void OnDbAuftragnehmer();
+    void OnDbZTVT();
+    void OnDbTPD();
+    void OnDbLZA();
+    void OnDbGegenpol();
+    void OnDbMessmethode();
+    void OnDbQSNr();
+    void OnDbOrt();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -2,7 +2,7 @@
 
 #include "evaluation/CAuswertung.h"
 #include "evaluation/dialogs/CDialogAbzug2.h"
-#include "evaluation/dialogs/DialogHelpers.h"
+#include "platform/ui/DialogHelpers.h"
 
 #include "data/gateway/CDb.h"
 #include "data/tables/CTable_Waehrung.h"

@@ -3,7 +3,7 @@
 #include "evaluation/CAuswertung.h"
 #include "evaluation/dialogs/CDialogAbzug.h"
 #include "evaluation/dialogs/CDialogAbzug3.h"
-#include "evaluation/dialogs/DialogHelpers.h"
+#include "platform/ui/DialogHelpers.h"
 
 #include "data/gateway/CDb.h"
 #include "data/gateway/DbAccess.h"

@@ -2,7 +2,7 @@
 
 #include "evaluation/CAuswertung.h"
 #include "evaluation/dialogs/CDialogAbzug3.h"
-#include "evaluation/dialogs/DialogHelpers.h"
+#include "platform/ui/DialogHelpers.h"
 
 #include "data/gateway/CDb.h"
 #include "data/records/CWaehrung.h"

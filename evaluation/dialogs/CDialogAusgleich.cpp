@@ -1,6 +1,6 @@
 #include "evaluation/dialogs/CDialogAusgleich.h"
 
-#include "evaluation/dialogs/DialogHelpers.h"
+#include "platform/ui/DialogHelpers.h"
 
 #include "data/gateway/CDb.h"
 #include "data/records/layertypes/CTable_Binderschicht.h"

@@ -103,7 +103,9 @@ BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value)
     return AfxWriteProfileString(section, entry, value);
 }
 
-HICON CWinApp::LoadIcon(UINT id) const
+HICON CWinApp::LoadIcon(UINT id) const { return AfxLoadIcon(id); }
+
+HICON AfxLoadIcon(UINT id)
 {
     const auto& icons = AfxGetResourceScript().icons;
     return icons.count(int(id)) ? reinterpret_cast<HICON>(UINT_PTR(id)) : nullptr;

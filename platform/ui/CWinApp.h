@@ -73,6 +73,8 @@ private:
 void AfxPostQuitMessage(int exitCode);
 
 CWinApp* AfxGetApp();
+// The icon resource id of the resource script, with or without an application object; NULL when missing.
+HICON AfxLoadIcon(UINT id);
 CWnd* AfxGetMainWnd();
 LPCTSTR AfxGetAppName();
 inline void AfxEnableControlContainer() {}

@@ -3,6 +3,9 @@
 
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/native/NativeWindow.h"
+
+#include "platform/core/MessageBox.h"
 
 #include <cstdint>
 
@@ -24,6 +27,29 @@ void EnableDlgItem(CWnd* dialog, int id, BOOL enable)
         control->ModifyStyle(0, WS_TABSTOP);
     else
         control->ModifyStyle(WS_TABSTOP, 0);
+}
+
+void SetItemReadOnly(CWnd* dialog, int id, BOOL readOnly)
+{
+    CWnd* item = dialog ? dialog->GetDlgItem(id) : nullptr;
+    if (!item)
+        return;
+    item->SendMessage(EM_SETREADONLY, WPARAM(readOnly));
+    if (readOnly)
+        item->ModifyStyle(WS_TABSTOP, 0);
+    else
+        item->ModifyStyle(0, WS_TABSTOP);
+}
+
+bool CommitFocusedEdit(CWnd* dialog)
+{
+    CWnd* focus = CWnd::GetFocus();
+    if (!focus || focus->GetParent() != dialog || !focus->Native() ||
+        focus->Native()->Class() != ControlClass::Edit)
+        return true;
+    const UINT boxes = AfxMessageBoxSerial();
+    dialog->SendMessage(WM_COMMAND, MAKEWPARAM(UINT(focus->GetDlgCtrlID()), EN_KILLFOCUS), LPARAM(focus->GetSafeHwnd()));
+    return AfxMessageBoxSerial() == boxes;
 }
 
 void DDX_CBItemData(CDataExchange* pDX, int id, int& value)

@@ -1,6 +1,7 @@
 // Small helpers of the dialogs: showing and enabling a control by id (a
-// disabled control also leaves the tab order), and exchanging a combo box's
-// selection as the item data of the selected entry instead of its index.
+// disabled control also leaves the tab order, as a read-only edit does),
+// committing the focused edit before a button acts, and exchanging a combo
+// box's selection as the item data of the selected entry instead of its index.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -13,6 +14,13 @@ void ShowDlgItem(CWnd* window, int id, int showCommand);
 // Enables or disables the child with the id (only the low byte of enable
 // counts) and sets or clears its WS_TABSTOP with it; nothing when there is none.
 void EnableDlgItem(CWnd* dialog, int id, BOOL enable);
+// Makes the edit read-only (out of the tab order) or writable (back in it).
+void SetItemReadOnly(CWnd* dialog, int id, BOOL readOnly);
+// Sends the focused edit's EN_KILLFOCUS to the dialog, as leaving the edit
+// would: Enter reaches the default button without it. False when that
+// leave handling showed a message box (it refused): the button then does
+// nothing more, as the box swallows a click on the mouse path.
+bool CommitFocusedEdit(CWnd* dialog);
 
 // Saving: the item data of the selected entry, value unchanged without a
 // selection. Loading: selects the first entry whose item data is value; no

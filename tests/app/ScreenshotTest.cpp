@@ -2,6 +2,7 @@
 // With KORVALIN_WRITE_SCREENS set (scripts/screens), the picture is kept
 // under tests/fixtures/screens/ for a person to look at.
 #include "tests/app/AppFixture.h"
+#include "tests/support/Screens.h"
 
 #include "platform/core/Profile.h"
 
@@ -10,7 +11,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <cstdlib>
 
 namespace korvalin::test {
 namespace {
@@ -30,9 +30,7 @@ TEST_F(ScreenshotTest, MainWindowWithTheSelectionViewRenders)
     ASSERT_FALSE(image.isNull());
     EXPECT_GE(image.width(), 1000);
     EXPECT_GE(image.height(), 600);
-    if (std::getenv("KORVALIN_WRITE_SCREENS")) {
-        EXPECT_TRUE(image.save(KORVALIN_SCREENS_DIR "/selection-view.png"));
-    }
+    EXPECT_TRUE(SaveScreen(image, "selection-view"));
 }
 
 } // namespace

@@ -15,14 +15,11 @@
 #include "tests/data/GatewayFixture.h"
 
 #include "tests/support/DialogDriver.h"
+#include "tests/support/Screens.h"
 #include "platform/ui/rc/ResourceScript.h"
 
-#include <QPixmap>
-#include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace korvalin::test {
 
@@ -30,13 +27,10 @@ namespace korvalin::test {
 // the single-value limit (4.00) of the 4.0 cm surface course "AC 11 D S".
 inline constexpr float kDeckschicht[8] = {2.5f, 2.8f, 3.0f, 4.0f, 4.2f, 4.1f, 4.3f, 4.4f};
 
-// A picture of the dialog for a person to look at, written only when
-// KORVALIN_SCREENS_DIR names a folder.
+// A picture of the dialog for a person to look at (scripts/screens).
 inline void SaveScreen(DialogScript& ui, const char* name)
 {
-    const char* folder = std::getenv("KORVALIN_SCREENS_DIR");
-    if (folder && *folder)
-        ui.Dialog()->GetQWidget()->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+    EXPECT_TRUE(korvalin::test::SaveScreen(ui.Dialog()->GetQWidget(), name)) << name;
 }
 
 class WizardTest : public GatewayTest, public IDbDocument {
