@@ -217,6 +217,8 @@ public:
     // DAO errors pass to the caller.
     LONG GetAufmassblattCount(LONG bauleistungId) override;
     bool ReadMesspunktData(LONG bauleistungId, float lfdNr, Messpunkt_Data& row);
+    // Whether the sheet has a measurement of the number; a DAO error is shown and gives false.
+    bool HasMessung(LONG sheetId, float lfdNr);
     bool UpdateBaumassnahme(CBaumassnahme& record);
     bool UpdateBauleistung(CBauleistung& record);
     bool UpdateAufmassblatt(CAufmassblatt& sheet, bool force) override;
