@@ -87,7 +87,27 @@ const GridModel::Cell& GridModel::CellAt(int row, int col) const
     if (!IsValid(row, col))
         return kDefaultCell;
     const Row& cells = m_rows[size_t(row)];
-    return size_t(col) < cells.size() ? cells[size_t(col)] : kDefaultCell;
+    if (size_t(col) < cells.size())
+        return cells[size_t(col)];
+    return row < m_fixedRows ? kDefaultCell : ColumnDefault(col);
+}
+
+const GridModel::Cell& GridModel::ColumnDefault(int col) const
+{
+    return col >= 0 && size_t(col) < m_columnDefaults.size() ? m_columnDefaults[size_t(col)] : kDefaultCell;
+}
+
+bool GridModel::SetColumnDefault(int col, const Cell& cell)
+{
+    if (col < 0 || col >= GetColumnCount())
+        return false;
+    if (m_columnDefaults.size() < size_t(GetColumnCount()))
+        m_columnDefaults.resize(size_t(GetColumnCount()));
+    Cell& stored = m_columnDefaults[size_t(col)];
+    stored = cell;
+    stored.text.Empty();
+    stored.modified = false;
+    return true;
 }
 
 GridModel::Cell* GridModel::Writable(int row, int col)
@@ -95,8 +115,14 @@ GridModel::Cell* GridModel::Writable(int row, int col)
     if (!IsValid(row, col))
         return nullptr;
     Row& cells = m_rows[size_t(row)];
-    if (cells.size() <= size_t(col))
-        cells.resize(size_t(GetColumnCount()));
+    if (cells.size() <= size_t(col)) {
+        // Only up to the written column, so a row with a few set cells stays small.
+        const size_t from = cells.size();
+        cells.resize(size_t(col) + 1);
+        if (row >= m_fixedRows)
+            for (size_t c = from; c < cells.size(); ++c)
+                cells[c] = ColumnDefault(int(c));
+    }
     return &cells[size_t(col)];
 }
 

@@ -5,8 +5,8 @@
 // Indexes always count the fixed rows and columns.
 //
 // Invariants:
-// 1. A row holds no cells until one of its cells is written; a missing cell
-//    reads as the default cell. Cells live in their row, so inserting or
+// 1. A row holds no cells until one of its cells is written, and then the
+//    cells up to that one; a missing cell reads as its column's default. Cells live in their row, so inserting or
 //    deleting a row moves every attribute of the cells below with them, and
 //    costs one move per row.
 // 2. The fixed rows and columns are the first ones; they are never edited,
@@ -85,6 +85,11 @@ public:
     const Options* GetCellOptions(int row, int col) const;
     // The stored cell, or the default cell.
     const Cell& CellAt(int row, int col) const;
+    // The cell that a missing cell of the column reads as in the non-fixed
+    // rows (format, colours, state, data and options; no text), and that a
+    // first write there starts from. Cells already stored keep theirs.
+    bool SetColumnDefault(int col, const Cell& cell);
+    const Cell& ColumnDefault(int col) const;
 
     // Merged cells draw as one with the top-left cell's text and format.
     // Refused outside the grid, for a single cell and for a range that
@@ -153,6 +158,7 @@ private:
 
     std::vector<Row> m_rows;
     std::vector<int> m_widths;
+    std::vector<Cell> m_columnDefaults; // empty: the default cell everywhere
     int m_fixedRows = 0;
     int m_fixedColumns = 0;
     std::vector<CCellRange> m_merged;
