@@ -4,6 +4,7 @@
 #include "app/CKorvalinDoc.h"
 #include "app/CViewAuswahl.h"
 #include "app/WorkingCopy.h"
+#include "app/sheet/CViewAufmass2.h"
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
@@ -76,7 +77,18 @@ CKorvalinDoc* CMainFrame::Document() { return dynamic_cast<CKorvalinDoc*>(GetAct
 
 void CMainFrame::SetMainView() { m_pViewAuswahl = GetActiveView(); }
 
-bool CMainFrame::CreateModeViews() { return false; }
+bool CMainFrame::CreateModeViews()
+{
+    // The evaluation view joins here once it exists (pane 59650).
+    auto* sheet = new CViewAufmass2;
+    if (!sheet->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, rectDefault, this, AFX_IDW_PANE_FIRST + 1,
+                       nullptr)) {
+        delete sheet;
+        return false;
+    }
+    m_pViewAufmass = sheet;
+    return true;
+}
 
 CView* CMainFrame::ViewOfMode(int mode) const
 {
@@ -114,7 +126,8 @@ void CMainFrame::SwitchView(int mode)
     }
     if (created) {
         m_pViewAufmass->SendMessage(WM_INITIALUPDATE);
-        m_pViewAuswertung->SendMessage(WM_INITIALUPDATE);
+        if (m_pViewAuswertung)
+            m_pViewAuswertung->SendMessage(WM_INITIALUPDATE);
     }
     UINT menuId = IDR_MAINFRAME;
     for (const ModeMenu& entry : kModeMenus) {
@@ -124,6 +137,9 @@ void CMainFrame::SwitchView(int mode)
     if (mode == 1) {
         if (auto* selection = dynamic_cast<CViewAuswahl*>(incoming))
             selection->Refresh();
+    } else if (mode == 4) {
+        if (auto* sheet = dynamic_cast<CViewAufmass2*>(incoming))
+            sheet->LoadSheet();
     }
     m_modeMenu.DestroyMenu();
     if (m_modeMenu.LoadMenu(menuId))
@@ -163,9 +179,11 @@ void CMainFrame::OnFileSave() { Save(); }
 
 void CMainFrame::OnHauptmenue()
 {
-    // Mode 4 leaves through the sheet view's OnOK and mode 3 through the
-    // evaluation view's BackToMain, called here together with those views;
-    // in mode 1 there is nothing to leave.
+    // Mode 3 leaves through the evaluation view's BackToMain once that view exists.
+    if (m_nViewMode == 4) {
+        if (auto* sheet = dynamic_cast<CViewAufmass2*>(m_pViewAufmass))
+            sheet->OnOK();
+    }
 }
 
 void CMainFrame::OnUpdateHauptmenue(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nViewMode != 1); }

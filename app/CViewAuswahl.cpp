@@ -71,8 +71,8 @@ constexpr NivSchema kNivSchemas[] = {
 // OnUpdateViewAuswertung) and 32821 (OnUpdateNivellement with the levelling
 // import) until the evaluation view and the import exist, so the framework
 // greys them.
-constexpr int kNotYetAvailable[] = {IDC_BM_NEU, IDC_BM_BEARBEITEN, IDC_BL_NEU, IDC_BL_BEARBEITEN,
-                                    IDC_AB_NEU, IDC_AB_BEARBEITEN, IDC_AUSWERTUNG, IDC_ALLE_AUSDRUCKEN};
+constexpr int kNotYetAvailable[] = {IDC_BM_NEU, IDC_BM_BEARBEITEN, IDC_BL_NEU, IDC_BL_BEARBEITEN, IDC_AUSWERTUNG,
+                                    IDC_ALLE_AUSDRUCKEN};
 
 CString StationText(float value, const Bauleistung_Data& work)
 {

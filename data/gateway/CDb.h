@@ -220,6 +220,7 @@ public:
     // DAO errors pass to the caller.
     LONG GetAufmassblattCount(LONG bauleistungId) override;
     bool ReadMesspunktData(LONG bauleistungId, float lfdNr, Messpunkt_Data& row) override;
+    bool HasMessung(LONG sheetId, float lfdNr) override;
     bool UpdateBaumassnahme(CBaumassnahme& record);
     bool UpdateBauleistung(CBauleistung& record);
     bool UpdateAufmassblatt(CAufmassblatt& sheet, bool force) override;

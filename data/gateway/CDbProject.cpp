@@ -402,6 +402,11 @@ bool CDb::ReadMesspunktData(LONG bauleistungId, float lfdNr, Messpunkt_Data& row
     return m_pMesspunkt && m_pMesspunkt->ReadByKey(bauleistungId, lfdNr, row);
 }
 
+bool CDb::HasMessung(LONG sheetId, float lfdNr)
+{
+    return Guarded(m_pMessung, [&](CTable_Messung& t) { return SeekKey(t, Key(sheetId), COleVariant(lfdNr)); });
+}
+
 // ---- Updates
 
 bool CDb::UpdateBaumassnahme(CBaumassnahme& record)

@@ -22,6 +22,8 @@ public:
     // The measurement row, then station and label of the work item's point.
     virtual bool GetMessung(CMessung& measurement, LONG bauleistungId) = 0;
     virtual bool ReadMesspunktData(LONG bauleistungId, float lfdNr, Messpunkt_Data& row) = 0;
+    // Whether the sheet has a measurement of the number; a DAO error is shown and gives false.
+    virtual bool HasMessung(LONG sheetId, float lfdNr) = 0;
     virtual bool UpdateMessung(CMessung measurement, bool* changed) = 0;
     virtual bool AddMessung(const CMessung& measurement) = 0;
     virtual bool UpdateMesspunktData(Messpunkt_Data& row, bool* changed) = 0;

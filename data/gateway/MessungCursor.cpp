@@ -3,6 +3,8 @@
 
 #include "data/records/CAufmassblatt.h"
 #include "data/records/CBauleistung.h"
+#include "data/gateway/DaoError.h"
+#include "data/tables/CTable_Aufmassblatt.h"
 #include "data/tables/CTable_Messung.h"
 #include "data/gateway/IMesspunktStore.h"
 #include "data/records/MesspunktAreas.h"
@@ -69,8 +71,12 @@ void MessungCursor::ReadPoint(CMesspunkt& out, const CAufmassblatt& sheet, const
 
 bool MessungCursor::Store(const CMessung& measurement, bool& changed)
 {
-    if (!m_pDb->UpdateMessung(measurement, &changed)) {
-        m_pDb->AddMessung(measurement);
+    if (m_pDb->HasMessung(measurement.Aufmassblatt_ID, measurement.LfdNr)) {
+        if (!m_pDb->UpdateMessung(measurement, &changed))
+            return false;
+    } else {
+        if (!m_pDb->AddMessung(measurement))
+            return false;
         changed = true;
     }
     // The stored point keeps its areas and remark; only station and label follow the measurement.
@@ -91,7 +97,35 @@ bool MessungCursor::Store(const CMessung& measurement, bool& changed)
 
 bool MessungCursor::Remove(LONG sheetId, float lfdNr)
 {
-    m_pDb->DeleteMessung(sheetId, lfdNr);
-    m_pDb->DeleteMesspunkt(m_BL_ID, lfdNr);
-    return true;
+    try {
+        if (!m_MeasuredElsewhere) {
+            std::set<float> numbers;
+            CTable_Aufmassblatt sheets(&m_pDb->GetDatabase());
+            sheets.OpenForBauleistung(m_BL_ID, nullptr);
+            for (; !sheets.IsEOF(); sheets.MoveNext()) {
+                if (sheets.m_Data.Aufmassblatt_ID == sheetId)
+                    continue;
+                CTable_Messung rows(&m_pDb->GetDatabase());
+                rows.m_strFilter.Format("Aufmassblatt_ID = %d", int(sheets.m_Data.Aufmassblatt_ID));
+                rows.Open(dbOpenDynaset);
+                for (; !rows.IsEOF(); rows.MoveNext())
+                    numbers.insert(rows.m_Data.LfdNr);
+                rows.Close();
+            }
+            sheets.Close();
+            m_MeasuredElsewhere = std::move(numbers);
+        }
+    } catch (CDaoException* e) {
+        ShowDaoError(e);
+        e->Delete();
+        return false;
+    }
+    if (!m_pDb->DeleteMessung(sheetId, lfdNr))
+        return false;
+    if (m_MeasuredElsewhere->count(lfdNr))
+        return true;
+    Messpunkt_Data point;
+    if (!m_pDb->ReadMesspunktData(m_BL_ID, lfdNr, point))
+        return true;
+    return m_pDb->DeleteMesspunkt(m_BL_ID, lfdNr);
 }

@@ -11,6 +11,8 @@
 #include "data/records/CMesspunkt.h"
 
 #include <memory>
+#include <optional>
+#include <set>
 
 class CAufmassblatt;
 class CBauleistung;
@@ -39,10 +41,13 @@ public:
     // Writes the measurement (update, else insert) and its measuring point:
     // an existing point changes only its station and label, a new one starts
     // with zero areas and no remark. changed becomes true when anything was
-    // inserted or written; false when the point could not be written.
+    // inserted or written; false when the measurement or the point could not
+    // be written (a DAO error has been shown).
     bool Store(const CMessung& measurement, bool& changed);
-    // Deletes the sheet's measurement and the work item's measuring point of
-    // the number; always true.
+    // Deletes the sheet's measurement of the number, and the work item's
+    // measuring point of the number unless another sheet of the work item
+    // measures it too; false when the measurement is missing or a delete
+    // failed. The other sheets' numbers are read once, at the first call.
     bool Remove(LONG sheetId, float lfdNr);
 
 private:
@@ -53,4 +58,5 @@ private:
     LONG m_BL_ID;
     std::unique_ptr<CTable_Messung> m_pMessung;
     Messpunkt_Data m_Punkt;
+    std::optional<std::set<float>> m_MeasuredElsewhere;
 };

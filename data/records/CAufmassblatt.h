@@ -44,6 +44,8 @@ public:
     // The gauge type's Lastcalib, else the date of LastKalDate.
     CString GetKalibrierText(const CGeraetetyp& device) const;
     CString FormatAufgestelltAm() const;
+    // Below Station_Anfang or above Station_Ende.
+    bool IsOutsideRange(float station) const { return station < Station_Anfang || station > Station_Ende; }
 
     // The sheet order: start station, end station, which sub-item texts are
     // set (3, 2, 1), then the id. A sheet orders before itself, so this is

@@ -123,6 +123,14 @@ CString CMessung::FormatSchicht1() const { return FormatMesswert(Schicht[0]); }
 
 CString CMessung::FormatStation(const CBauleistung& work) const { return FormatZahl(Station, work); }
 
+CString CMessung::FormatStationOrDitto(const CBauleistung& work, CString& previous) const
+{
+    const CString text = FormatStation(work);
+    const bool same = !previous.IsEmpty() && text == previous;
+    previous = text;
+    return same ? CString("\"\"") : text;
+}
+
 bool CMessung::IsStation(float x) const
 {
     return Thousandths(double(Station)) == Thousandths(double(x));

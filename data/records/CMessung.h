@@ -47,6 +47,9 @@ public:
                           BYTE& belowMinimum) const;
     CString FormatSchicht1() const;
     CString FormatStation(const CBauleistung& work) const;
+    // The station text, or the ditto mark "" when it equals previous; previous
+    // becomes the station text.
+    CString FormatStationOrDitto(const CBauleistung& work, CString& previous) const;
     // Equal to the metre: both rounded to thousandths.
     bool IsStation(float x) const;
     void Assign(const Messung_Data& row, const CMesspunkt& point);

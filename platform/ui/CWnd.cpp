@@ -8,6 +8,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/controls/CScrollBar.h"
 #include "platform/ui/native/NativeWindow.h"
+#include "platform/ui/PendingEdit.h"
 
 #include <QWidget>
 
@@ -474,6 +475,7 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    AfxCommitPendingEditBeforeCommand(wParam, lParam);
     UINT id = LOWORD(wParam);
     UINT code = HIWORD(wParam);
     auto control = reinterpret_cast<HWND>(lParam);

@@ -6,6 +6,7 @@
 #include "platform/ui/VirtualKeys.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTimer>
 #include <QWidget>
 
@@ -156,4 +157,14 @@ SHORT GetKeyState(int virtualKey)
                 (virtualKey == VK_SHIFT && (modifiers & Qt::ShiftModifier)) ||
                 (virtualKey == VK_MENU && (modifiers & Qt::AltModifier));
     return down ? SHORT(-128) : SHORT(0);
+}
+
+BOOL GetCursorPos(POINT* point)
+{
+    if (!point)
+        return FALSE;
+    const QPoint at = QCursor::pos();
+    point->x = at.x();
+    point->y = at.y();
+    return TRUE;
 }

@@ -2,6 +2,7 @@
 // windows. Lengths of window texts are in characters.
 #pragma once
 
+#include "platform/core/CRect.h"
 #include "platform/ui/WinMessages.h"
 
 // Runs the message through the attached CWnd's WindowProc (its message map,
@@ -35,3 +36,5 @@ int GetWindowTextA(HWND hwnd, char* buffer, int size);
 BOOL SetWindowTextA(HWND hwnd, const char* text);
 // Negative when the key is down (VK_CONTROL, VK_SHIFT, VK_MENU).
 SHORT GetKeyState(int virtualKey);
+// The mouse position in screen coordinates.
+BOOL GetCursorPos(POINT* point);

@@ -5,7 +5,9 @@
 #include "data/gateway/InsertAllTransaction.h"
 #include "data/records/containers/LZAList.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 bool CArrayME::InsertAll(CDb* db)
 {
@@ -71,6 +73,26 @@ void CArrayME::SortByStation(bool descending)
         }
         if (!exchanged)
             break;
+    }
+}
+
+void CArrayME::SortByStationKeepingAll(bool descending)
+{
+    const int count = GetCount();
+    std::vector<CMessung> sorted;
+    sorted.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        sorted.push_back(GetAt(i));
+    std::stable_sort(sorted.begin(), sorted.end(), [descending](const CMessung& a, const CMessung& b) {
+        if (a.Station != b.Station)
+            return descending ? a.Station > b.Station : a.Station < b.Station;
+        return a.LZAIndex < b.LZAIndex;
+    });
+    // The running numbers stay with their positions, as in SortByStation.
+    for (int i = 0; i < count; ++i) {
+        const float number = GetAt(i).LfdNr;
+        GetAt(i) = sorted[size_t(i)];
+        GetAt(i).LfdNr = number;
     }
 }
 

@@ -38,6 +38,9 @@ public:
     // by station (descending with the flag), label index ascending within a
     // station; each position keeps its LfdNr while the contents move.
     void SortByStation(bool descending);
+    // The same order without dropping anything: equal (station, label
+    // index) pairs stay in the order they came.
+    void SortByStationKeepingAll(bool descending);
     // A copy of the first measurement at exactly the station with the label.
     bool FindByStationAndName(float station, const CString& label, CMessung& out) const;
     // Overwrites the first measurement with the same sheet and LfdNr.

@@ -9,7 +9,9 @@
 #include "data/tables/CTable_Messpunkt.h"
 #include "data/tables/CTable_Messung.h"
 #include "data/gateway/MessungCursor.h"
+#include "platform/dao/DaoWriteFault.h"
 #include "tests/data/GatewayFixture.h"
+#include "tests/support/MessageBoxQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +171,49 @@ TEST_F(MessungCursorTest, RemoveDeletesTheMeasurementAndThePoint)
     EXPECT_TRUE(cursor.Remove(kSheet, 1.0f));
     EXPECT_EQ(CountRows<CTable_Messung>(m_db), 0);
     EXPECT_EQ(CountRows<CTable_Messpunkt>(m_db), 0);
+    // A measurement that is gone is reported, not counted as removed.
+    EXPECT_FALSE(cursor.Remove(kSheet, 1.0f));
+}
+
+TEST_F(MessungCursorTest, RemoveKeepsAPointThatAnotherSheetOfTheWorkItemMeasures)
+{
+    CAufmassblatt own;
+    own.Aufmassblatt_ID = kSheet;
+    own.Bauleistung_ID = kWork;
+    CAufmassblatt other = own;
+    other.Aufmassblatt_ID = kSheet + 1;
+    ASSERT_TRUE(m_db.AddAufmassblatt(own));
+    ASSERT_TRUE(m_db.AddAufmassblatt(other));
+    AddPoint(1.0f, 0.1f, "li", 2.5f, "Schacht");
+    AddPoint(2.0f, 0.2f, "li", 0.0f, "");
+    AddMeasurement(1.0f, 4.0f, "");
+    AddMeasurement(2.0f, 4.0f, "");
+    CMessung shared;
+    shared.Aufmassblatt_ID = kSheet + 1;
+    shared.LfdNr = 1.0f;
+    ASSERT_TRUE(m_db.AddMessung(shared));
+    MessungCursor cursor(&m_db, kWork);
     EXPECT_TRUE(cursor.Remove(kSheet, 1.0f));
+    EXPECT_TRUE(cursor.Remove(kSheet, 2.0f));
+    EXPECT_EQ(CountRows<CTable_Messung>(m_db), 1);
+    EXPECT_EQ(CountRows<CTable_Messpunkt>(m_db), 1);
+    EXPECT_EQ(Point(1.0f).Bemerkungen, "Schacht");
+}
+
+TEST_F(MessungCursorTest, StoreReportsAMeasurementThatCouldNotBeInserted)
+{
+    MessungCursor cursor(&m_db, kWork);
+    CMessung m;
+    m.Aufmassblatt_ID = kSheet;
+    m.LfdNr = 1.0f;
+    m.Station = 0.1f;
+    m.LZA = "li";
+    korvalin::test::ExpectMessageBox(korvalin::test::DaoErrorBox(AFX_DAO_ERROR_DISK_FULL).c_str(), IDOK);
+    korvalin::dao::FailNthRowWrite(1);
+    bool changed = false;
+    EXPECT_FALSE(cursor.Store(m, changed));
+    korvalin::dao::FailNthRowWrite(0);
+    EXPECT_EQ(CountRows<CTable_Messung>(m_db), 0);
 }
 
 } // namespace

@@ -401,14 +401,16 @@ TEST_F(KorvalinRcTest, GridContextMenuIsOnePopupWithTheRowCommandsInOrder)
     const auto& top = s_script.menus.at(IDR_GRID_POPUP).items;
     ASSERT_EQ(top.size(), 1u);
     EXPECT_EQ(top[0].text, "popUpKonfDrvGrid");
+    // Id 0: a separator.
     const std::pair<int, const char*> expected[] = {
-        {30001, "Ausfüllen nach &unten Ctrg+U"}, {3002, "Zeile(n) &kopieren"}, {3003, "Zeile(n) ein&fügen"},
-        {3004, "Zeile(n) &löschen"},             {3005, "Leer&zeile einfügen"}, {3006, "Zeile &duplizieren"},
+        {30001, "Ausfüllen nach &unten Ctrg+U"}, {0, ""}, {3002, "Zeile(n) &kopieren"}, {3003, "Zeile(n) ein&fügen"},
+        {3004, "Zeile(n) &löschen"}, {0, ""}, {3005, "Leer&zeile einfügen"}, {3006, "Zeile &duplizieren"}, {0, ""},
     };
     ASSERT_EQ(top[0].items.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(top[0].items[i].id, expected[i].first);
         EXPECT_EQ(top[0].items[i].text, expected[i].second);
+        EXPECT_EQ((top[0].items[i].flags & MF_SEPARATOR) != 0, expected[i].first == 0) << i;
     }
 }
 
