@@ -95,13 +95,14 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id)
     if (!CreateBar(parent, m_bar, id))
         return FALSE;
     auto* frame = dynamic_cast<CFrameWnd*>(parent);
-    QObject::connect(m_bar, &QToolBar::actionTriggered, m_bar, [frame](QAction* action) {
+    QObject* context = Native()->SignalContext();
+    QObject::connect(m_bar, &QToolBar::actionTriggered, context, [frame](QAction* action) {
         if (frame && action->data().isValid())
             frame->SendMessage(WM_COMMAND, action->data().value<uint>(), 0);
     });
     // The buttons follow their update handlers whenever the event loop is idle.
-    auto* idle = new QTimer(m_bar);
-    QObject::connect(idle, &QTimer::timeout, m_bar, [this] { UpdateButtons(); });
+    auto* idle = new QTimer(context);
+    QObject::connect(idle, &QTimer::timeout, context, [this] { UpdateButtons(); });
     idle->start(250);
     return TRUE;
 }

@@ -264,18 +264,19 @@ BOOL CFrameWnd::SetMenu(CMenu* menu)
         return FALSE;
     m_pMenu = menu;
     QMenuBar* bar = new QMenuBar(main);
+    QObject* context = Native()->SignalContext();
     if (menu) {
         for (const CMenu::Item& item : menu->Items()) {
             if (!item.popup)
                 continue;
             QMenu* popup = bar->addMenu(AfxToQString(item.text));
             item.popup->FillQtMenu(popup);
-            QObject::connect(popup, &QMenu::aboutToShow, popup, [this, popup] { UpdateMenuItems(popup); });
-            QObject::connect(popup, &QMenu::hovered, popup, [this](QAction* action) { ShowPrompt(action); });
-            QObject::connect(popup, &QMenu::aboutToHide, popup, [this] { ShowPrompt(nullptr); });
+            QObject::connect(popup, &QMenu::aboutToShow, context, [this, popup] { UpdateMenuItems(popup); });
+            QObject::connect(popup, &QMenu::hovered, context, [this](QAction* action) { ShowPrompt(action); });
+            QObject::connect(popup, &QMenu::aboutToHide, context, [this] { ShowPrompt(nullptr); });
         }
     }
-    QObject::connect(bar, &QMenuBar::triggered, bar, [this](QAction* action) {
+    QObject::connect(bar, &QMenuBar::triggered, context, [this](QAction* action) {
         if (action->data().isValid())
             SendMessage(WM_COMMAND, action->data().value<uint>(), 0);
     });

@@ -113,7 +113,8 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
 {
     if (!m_loaded)
         return FALSE;
-    QMenu menu(owner ? owner->GetQWidget() : nullptr);
+    // No child of the owner's widget: the owner may be destroyed while the menu is open.
+    QMenu menu;
     FillQtMenu(&menu);
     QAction* chosen = menu.exec(QPoint(x, y));
     if (!chosen)

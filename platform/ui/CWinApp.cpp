@@ -7,6 +7,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/FrameTypes.h"
 #include "platform/ui/MessageBoxQt.h"
+#include "platform/ui/NativeWindow.h"
 #include "platform/ui/PrintDialogs.h"
 #include "platform/ui/ResourceScript.h"
 
@@ -50,6 +51,8 @@ int CWinApp::Run()
         QApplication::exec();
         g_running = false;
     }
+    // The loop has ended: the widgets of the windows it destroyed go now.
+    AfxDeleteDestroyedWindows();
     return ExitInstance();
 }
 
@@ -152,7 +155,11 @@ int AfxWinMain(int argc, char** argv)
         app->m_pszAppName = app->m_strAppName.GetString();
         app->m_pszProfileName = app->m_pszAppName;
     }
-    if (!app->InitInstance())
+    if (!app->InitInstance()) {
+        AfxDeleteDestroyedWindows();
         return app->ExitInstance();
-    return app->Run();
+    }
+    int status = app->Run();
+    AfxDeleteDestroyedWindows();
+    return status;
 }

@@ -1,0 +1,199 @@
+// The main frame as a person meets it: the running program's own event loop,
+// its real menu bar, toolbar, keys and close box. Each start ends through
+// the program's own exit, whose status the test checks.
+#include "tests/app/AppFixture.h"
+
+#include "data/CBaumassnahme.h"
+#include "res/resource.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/MessageBoxQueue.h"
+#include "tests/support/UserPath.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+
+namespace korvalin::test {
+namespace {
+
+namespace up = userpath;
+
+constexpr int kRuns = 20;
+
+enum class CloseBy { Menu, Mnemonic, CloseBox };
+enum class SaveBy { Menu, Toolbar, Accelerator };
+// What the close meets: no changes, or changes and this answer to the save question.
+enum class Changes { None, Discarded, Saved };
+
+void Close(CloseBy by, QWidget* window)
+{
+    switch (by) {
+    case CloseBy::Menu: up::ChooseMenu(window, {"Datei", "Beenden"}); break;
+    case CloseBy::Mnemonic: up::TypeMnemonics(window, "db"); break;
+    case CloseBy::CloseBox: up::CloseWindow(window); break;
+    }
+}
+
+void Save(SaveBy by, QWidget* window)
+{
+    switch (by) {
+    case SaveBy::Menu: up::ChooseMenu(window, {"Datei", "Speichern"}); break;
+    case SaveBy::Toolbar: up::ClickToolButton(window, "Speichern"); break;
+    case SaveBy::Accelerator: up::TypeKey(window, Qt::Key_S, Qt::ControlModifier); break;
+    }
+}
+
+class UserPathTest : public AppTest {
+protected:
+    // A new start of the program in the same folder, with a new project added
+    // to its working copy when changed.
+    void Restart(bool changed)
+    {
+        m_app.reset();
+        m_app = std::make_unique<TestApp>();
+        m_app->SetProgramFolder(m_folder.c_str());
+        ASSERT_TRUE(Start());
+        if (changed) {
+            CBaumassnahme project;
+            project.Baumassnahme_ID = -1;
+            project.Name = "Neubau West";
+            ASSERT_TRUE(Db()->AddBaumassnahme(project));
+        }
+    }
+    QWidget* Window() const { return Frame()->GetQWidget(); }
+    int Run(const std::function<void()>& steps)
+    {
+        return up::RunProgram([this] { return m_app->Run(); }, steps);
+    }
+    bool MainSaved(const std::string& before) const { return ReadFileBytes(DbPath("Korvalin.mdb")) != before; }
+    bool MainIsTheWorkingCopy() const
+    {
+        return ReadFileBytes(DbPath("Korvalin.mdb")) == ReadFileBytes(DbPath("temp.mdb"));
+    }
+};
+
+struct CloseCase {
+    CloseBy by;
+    Changes changes;
+};
+
+class CloseTest : public UserPathTest, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseTest, EndsTheProgramWithStatusZeroEveryTime)
+{
+    const CloseCase c = GetParam();
+    CreateMain();
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(testing::Message() << "run " << run);
+        std::string before = ReadFileBytes(DbPath("Korvalin.mdb"));
+        Restart(c.changes != Changes::None);
+        if (c.changes != Changes::None)
+            ExpectMessageBox("Änderungen speichern?", c.changes == Changes::Saved ? IDYES : IDNO,
+                             MB_YESNOCANCEL | MB_ICONQUESTION);
+        QPointer<QWidget> window = Window();
+        EXPECT_EQ(Run([&] { Close(c.by, window); }), 0);
+        EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+        // Nothing of the frame outlives the program's end.
+        EXPECT_TRUE(window.isNull());
+        EXPECT_FALSE(std::filesystem::exists(DbPath("temp.mdb")));
+        EXPECT_EQ(MainSaved(before), c.changes == Changes::Saved);
+        if (HasFailure())
+            break;
+    }
+}
+
+const char* Name(CloseBy by)
+{
+    switch (by) {
+    case CloseBy::Menu: return "Menu";
+    case CloseBy::Mnemonic: return "Mnemonic";
+    case CloseBy::CloseBox: return "CloseBox";
+    }
+    return "";
+}
+
+const char* Name(Changes changes)
+{
+    switch (changes) {
+    case Changes::None: return "Unchanged";
+    case Changes::Discarded: return "AnsweredNein";
+    case Changes::Saved: return "AnsweredJa";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(UserPath, CloseTest,
+                         testing::Values(CloseCase{CloseBy::Menu, Changes::None}, CloseCase{CloseBy::Menu, Changes::Discarded},
+                                         CloseCase{CloseBy::Menu, Changes::Saved},
+                                         CloseCase{CloseBy::Mnemonic, Changes::None},
+                                         CloseCase{CloseBy::Mnemonic, Changes::Saved},
+                                         CloseCase{CloseBy::CloseBox, Changes::None},
+                                         CloseCase{CloseBy::CloseBox, Changes::Discarded}),
+                         [](const testing::TestParamInfo<CloseCase>& info) {
+                             return std::string(Name(info.param.by)) + Name(info.param.changes);
+                         });
+
+TEST_F(UserPathTest, CancelAtTheSaveQuestionKeepsTheProgramRunning)
+{
+    CreateMain();
+    Restart(true);
+    ExpectMessageBox("Änderungen speichern?", IDCANCEL);
+    ExpectMessageBox("Änderungen speichern?", IDNO);
+    QPointer<QWidget> window = Window();
+    bool stayed = false;
+    int status = Run([&] {
+        up::ChooseMenu(window, {"Datei", "Beenden"});
+        stayed = m_app->m_pMainWnd && window && window->isVisible() && Db()->m_bModified;
+        up::ChooseMenu(window, {"Datei", "Beenden"});
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+}
+
+const char* Name(SaveBy by)
+{
+    switch (by) {
+    case SaveBy::Menu: return "Menu";
+    case SaveBy::Toolbar: return "Toolbar";
+    case SaveBy::Accelerator: return "Accelerator";
+    }
+    return "";
+}
+
+class SaveTest : public UserPathTest, public testing::WithParamInterface<SaveBy> {};
+
+// Each save path stores the work, asks nothing, and the program then ends
+// through its menu without the save question.
+TEST_P(SaveTest, StoresTheWorkAndTheProgramEndsWithoutAQuestion)
+{
+    CreateMain();
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(testing::Message() << "run " << run);
+        std::string before = ReadFileBytes(DbPath("Korvalin.mdb"));
+        Restart(true);
+        QPointer<QWidget> window = Window();
+        bool saved = false;
+        int status = Run([&] {
+            Save(GetParam(), window);
+            saved = !Db()->m_bModified && MainIsTheWorkingCopy();
+            up::ChooseMenu(window, {"Datei", "Beenden"});
+        });
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_TRUE(MainSaved(before));
+        if (HasFailure())
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UserPath, SaveTest,
+                         testing::Values(SaveBy::Menu, SaveBy::Toolbar, SaveBy::Accelerator),
+                         [](const testing::TestParamInfo<SaveBy>& info) { return std::string(Name(info.param)); });
+
+} // namespace
+} // namespace korvalin::test
