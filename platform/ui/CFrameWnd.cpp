@@ -7,6 +7,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NativeDialog.h"
 #include "platform/ui/NativeWindow.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/ResourceImages.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/VirtualKeys.h"
@@ -269,7 +270,8 @@ BOOL CFrameWnd::SetMenu(CMenu* menu)
         for (const CMenu::Item& item : menu->Items()) {
             if (!item.popup)
                 continue;
-            QMenu* popup = bar->addMenu(AfxToQString(item.text));
+            auto* popup = new PopupMenu(AfxToQString(item.text), bar);
+            bar->addMenu(popup);
             item.popup->FillQtMenu(popup);
             QObject::connect(popup, &QMenu::aboutToShow, context, [this, popup] { UpdateMenuItems(popup); });
             QObject::connect(popup, &QMenu::hovered, context, [this](QAction* action) { ShowPrompt(action); });

@@ -10,6 +10,7 @@
 #include "tests/support/UserPath.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,7 +25,7 @@ namespace up = userpath;
 constexpr int kRuns = 20;
 
 enum class CloseBy { Menu, Mnemonic, CloseBox };
-enum class SaveBy { Menu, Toolbar, Accelerator };
+enum class SaveBy { Menu, Toolbar, Accelerator, Mnemonic };
 // What the close meets: no changes, or changes and this answer to the save question.
 enum class Changes { None, Discarded, Saved };
 
@@ -43,6 +44,7 @@ void Save(SaveBy by, QWidget* window)
     case SaveBy::Menu: up::ChooseMenu(window, {"Datei", "Speichern"}); break;
     case SaveBy::Toolbar: up::ClickToolButton(window, "Speichern"); break;
     case SaveBy::Accelerator: up::TypeKey(window, Qt::Key_S, Qt::ControlModifier); break;
+    case SaveBy::Mnemonic: up::TypeMnemonics(window, "dp"); break;
     }
 }
 
@@ -160,6 +162,7 @@ const char* Name(SaveBy by)
     case SaveBy::Menu: return "Menu";
     case SaveBy::Toolbar: return "Toolbar";
     case SaveBy::Accelerator: return "Accelerator";
+    case SaveBy::Mnemonic: return "Mnemonic";
     }
     return "";
 }
@@ -192,8 +195,23 @@ TEST_P(SaveTest, StoresTheWorkAndTheProgramEndsWithoutAQuestion)
 }
 
 INSTANTIATE_TEST_SUITE_P(UserPath, SaveTest,
-                         testing::Values(SaveBy::Menu, SaveBy::Toolbar, SaveBy::Accelerator),
+                         testing::Values(SaveBy::Menu, SaveBy::Toolbar, SaveBy::Accelerator, SaveBy::Mnemonic),
                          [](const testing::TestParamInfo<SaveBy>& info) { return std::string(Name(info.param)); });
+
+// "Nivellement im&portieren" carries the same mnemonic as "S&peichern" and is
+// greyed without a selected work item: P acts on the one enabled item.
+TEST_F(UserPathTest, MnemonicSharedWithAGreyedItemActsOnTheEnabledOne)
+{
+    CreateMain();
+    Restart(true);
+    up::TypeMnemonics(Window(), "dp");
+    QAction* levelling = up::FindMenuItem(Window(), {"Datei", "Nivellement importieren"});
+    ASSERT_NE(levelling, nullptr);
+    EXPECT_FALSE(levelling->isEnabled());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(Db()->m_bModified);
+    EXPECT_TRUE(MainIsTheWorkingCopy());
+}
 
 } // namespace
 } // namespace korvalin::test
