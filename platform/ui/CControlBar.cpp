@@ -1,6 +1,7 @@
 #include "platform/ui/CControlBar.h"
 
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/LockKeys.h"
 #include "platform/ui/NativeWindow.h"
 #include "platform/ui/ResourceImages.h"
 #include "platform/ui/ResourceScript.h"
@@ -55,6 +56,16 @@ public:
 private:
     QAction* m_action;
 };
+
+// The lock key an indicator pane shows, 0 for a pane that always shows its text.
+int LockKeyOfIndicator(UINT id)
+{
+    switch (id) {
+    case ID_INDICATOR_CAPS: return VK_CAPITAL;
+    case ID_INDICATOR_NUM: return VK_NUMLOCK;
+    default: return 0;
+    }
+}
 
 QMainWindow* MainOf(CWnd* frame) { return frame ? qobject_cast<QMainWindow*>(frame->GetQWidget()) : nullptr; }
 
@@ -225,12 +236,27 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count)
             text.LoadString(ids[i]);
             pane->setText(AfxToQString(text));
             pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            // As wide as its text also while the text is not shown.
+            pane->setMinimumWidth(pane->sizeHint().width());
             m_bar->addPermanentWidget(pane);
         }
         m_panes.push_back(pane);
     }
     ShowIdleText();
+    ShowIndicators();
+    AfxOnLockKeysChanged(Native()->SignalContext(), [this] { ShowIndicators(); });
     return TRUE;
+}
+
+void CStatusBar::ShowIndicators()
+{
+    for (size_t i = 1; i < m_panes.size() && i < m_ids.size(); ++i) {
+        int lockKey = LockKeyOfIndicator(m_ids[i]);
+        CString text;
+        if (lockKey == 0 || AfxLockKeyOn(lockKey))
+            text.LoadString(m_ids[i]);
+        m_panes[i]->setText(AfxToQString(text));
+    }
 }
 
 BOOL CStatusBar::SetPaneText(int index, LPCTSTR text, BOOL)

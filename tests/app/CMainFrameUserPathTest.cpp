@@ -4,6 +4,7 @@
 #include "tests/app/AppFixture.h"
 
 #include "data/CBaumassnahme.h"
+#include "platform/ui/CControlBar.h"
 #include "res/resource.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MessageBoxQueue.h"
@@ -211,6 +212,23 @@ TEST_F(UserPathTest, MnemonicSharedWithAGreyedItemActsOnTheEnabledOne)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_FALSE(Db()->m_bModified);
     EXPECT_TRUE(MainIsTheWorkingCopy());
+}
+
+// The status bar's "UF" and "NUM" show while Caps Lock and Num Lock are on.
+TEST_F(UserPathTest, IndicatorPanesFollowCapsLockAndNumLock)
+{
+    CreateMain();
+    Restart(false);
+    auto* status = dynamic_cast<CStatusBar*>(AfxFindControlBar(Frame(), AFX_IDW_STATUS_BAR));
+    ASSERT_NE(status, nullptr);
+    auto panes = [status] { return status->GetPaneText(1).Str() + "|" + status->GetPaneText(2).Str(); };
+    EXPECT_EQ(panes(), "|");
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_NumLock, "|NUM"}, {Qt::Key_CapsLock, "UF|NUM"}, {Qt::Key_NumLock, "UF|"}, {Qt::Key_CapsLock, "|"}};
+    for (const auto& [key, shown] : steps) {
+        up::TypeKey(Window(), key);
+        EXPECT_EQ(panes(), shown);
+    }
 }
 
 } // namespace

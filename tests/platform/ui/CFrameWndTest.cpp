@@ -7,10 +7,12 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
+#include "tests/support/UserPath.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -272,8 +274,6 @@ TEST_F(CFrameWndTest, ToolbarButtonsFollowTheirUpdateHandlersAndTheBarsToggle)
     EXPECT_FALSE(buttons[2]->isEnabled()); // zoom out: nobody does
 
     EXPECT_EQ(frame->m_statusBar.GetPaneText(0), "Bereit");
-    EXPECT_EQ(frame->m_statusBar.GetPaneText(1), "UF");
-    EXPECT_EQ(frame->m_statusBar.GetPaneText(2), "NUM");
 
     Command(ID_VIEW_TOOLBAR);
     EXPECT_FALSE(frame->m_toolBar.IsWindowVisible());
@@ -283,6 +283,44 @@ TEST_F(CFrameWndTest, ToolbarButtonsFollowTheirUpdateHandlersAndTheBarsToggle)
     EXPECT_EQ(state.m_nCheck, 0);
     Command(ID_VIEW_TOOLBAR);
     EXPECT_TRUE(frame->m_toolBar.IsWindowVisible());
+}
+
+// Caps Lock and Num Lock pressed as a person presses them; each press
+// toggles, and every lock ends as it started (off) for the next test.
+TEST_F(CFrameWndTest, IndicatorPanesShowTheirTextWhileTheirLockIsOn)
+{
+    ASSERT_TRUE(Start());
+    auto* frame = static_cast<TestFrame*>(Frame());
+    auto panes = [&] {
+        return std::vector<CString>{frame->m_statusBar.GetPaneText(1), frame->m_statusBar.GetPaneText(2)};
+    };
+    auto toggled = [](int key) { return (GetKeyState(key) & 1) != 0; };
+    ASSERT_FALSE(toggled(VK_CAPITAL));
+    ASSERT_FALSE(toggled(VK_NUMLOCK));
+    EXPECT_EQ(panes(), (std::vector<CString>{"", ""}));
+    QWidget* window = frame->GetQWidget();
+    QLabel* numPane = frame->m_statusBar.GetQWidget()->findChildren<QLabel*>().back();
+    userpath::TypeKey(window, Qt::Key_NumLock);
+    QApplication::processEvents();
+    int width = numPane->width();
+    userpath::TypeKey(window, Qt::Key_NumLock);
+
+    userpath::TypeKey(window, Qt::Key_CapsLock);
+    EXPECT_EQ(panes(), (std::vector<CString>{"UF", ""}));
+    EXPECT_TRUE(toggled(VK_CAPITAL));
+    userpath::TypeKey(window, Qt::Key_NumLock);
+    EXPECT_EQ(panes(), (std::vector<CString>{"UF", "NUM"}));
+    userpath::TypeKey(window, Qt::Key_A);
+    EXPECT_EQ(panes(), (std::vector<CString>{"UF", "NUM"}));
+    userpath::TypeKey(window, Qt::Key_CapsLock);
+    EXPECT_EQ(panes(), (std::vector<CString>{"", "NUM"}));
+    EXPECT_FALSE(toggled(VK_CAPITAL));
+    userpath::TypeKey(window, Qt::Key_NumLock);
+    EXPECT_EQ(panes(), (std::vector<CString>{"", ""}));
+    EXPECT_FALSE(toggled(VK_NUMLOCK));
+    // The pane keeps its width while empty.
+    QApplication::processEvents();
+    EXPECT_EQ(numPane->width(), width);
 }
 
 TEST_F(CFrameWndTest, ExitCommandClosesTheMainWindow)
