@@ -8,11 +8,14 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <optional>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -65,6 +68,35 @@ int LockKeyOfIndicator(UINT id)
     case ID_INDICATOR_NUM: return VK_NUMLOCK;
     default: return 0;
     }
+}
+
+// The colour of a toolbar strip's background: its four corners', when they agree.
+std::optional<QRgb> StripBackground(const QImage& strip)
+{
+    QRgb corner = strip.pixel(0, 0);
+    int right = strip.width() - 1;
+    int bottom = strip.height() - 1;
+    if (strip.pixel(right, 0) != corner || strip.pixel(0, bottom) != corner || strip.pixel(right, bottom) != corner)
+        return std::nullopt;
+    return corner;
+}
+
+// A disabled button's image: each pixel grey, its grey level moved three
+// fifths of the way to white (black outlines become a light grey); the
+// strip's background stays as it is.
+QPixmap DisabledImage(const QImage& image, std::optional<QRgb> background)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if (background && (line[x] | 0xFF000000u) == (*background | 0xFF000000u))
+                continue;
+            int grey = 255 - (255 - qGray(line[x])) * 2 / 5;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+    return QPixmap::fromImage(out);
 }
 
 QMainWindow* MainOf(CWnd* frame) { return frame ? qobject_cast<QMainWindow*>(frame->GetQWidget()) : nullptr; }
@@ -126,6 +158,8 @@ BOOL CToolBar::LoadToolBar(UINT id)
     m_bar->clear();
     // Bitmap id holds the button images side by side; separators take none.
     QPixmap strip = AfxLoadResourceBitmap(int(id));
+    QImage stripImage = strip.toImage();
+    std::optional<QRgb> background = strip.isNull() ? std::nullopt : StripBackground(stripImage);
     int image = 0;
     if (!strip.isNull())
         m_bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -140,8 +174,12 @@ BOOL CToolBar::LoadToolBar(UINT id)
         action->setToolTip(AfxToQString(tip));
         action->setStatusTip(AfxToQString(PromptPart(UINT(command), 0)));
         int w = toolbar->buttonWidth;
-        if (!strip.isNull() && w > 0 && (image + 1) * w <= strip.width())
-            action->setIcon(QIcon(strip.copy(image * w, 0, w, toolbar->buttonHeight)));
+        if (!strip.isNull() && w > 0 && (image + 1) * w <= strip.width()) {
+            QRect part(image * w, 0, w, toolbar->buttonHeight);
+            QIcon icon(strip.copy(part));
+            icon.addPixmap(DisabledImage(stripImage.copy(part), background), QIcon::Disabled);
+            action->setIcon(icon);
+        }
         ++image;
     }
     UpdateButtons();

@@ -13,8 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -212,6 +214,42 @@ TEST_F(UserPathTest, MnemonicSharedWithAGreyedItemActsOnTheEnabledOne)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_FALSE(Db()->m_bModified);
     EXPECT_TRUE(MainIsTheWorkingCopy());
+}
+
+// The darkest lightness and the largest saturation among the pixels of image.
+std::pair<int, int> DarkestAndMostColoured(const QImage& image)
+{
+    int darkest = 255;
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            QColor c = image.pixelColor(x, y);
+            darkest = std::min(darkest, c.lightness());
+            coloured = std::max(coloured, c.hslSaturation());
+        }
+    }
+    return {darkest, coloured};
+}
+
+// Buttons without a handler in the selection view: disabled, they show
+// neither the black outline nor the colours of their enabled image.
+TEST_F(UserPathTest, DisabledToolbarButtonsLookDisabled)
+{
+    CreateMain();
+    Restart(false);
+    for (const char* tip : {"Seitenansicht", "Daten Kopieren", "Mehr-, Minderdicken Ausgleichsberechnung"}) {
+        SCOPED_TRACE(tip);
+        QToolButton* button = up::FindToolButton(Window(), tip);
+        ASSERT_NE(button, nullptr);
+        ASSERT_FALSE(button->isEnabled());
+        auto [darkest, coloured] = DarkestAndMostColoured(button->grab().toImage());
+        button->defaultAction()->setEnabled(true);
+        int darkestEnabled = DarkestAndMostColoured(button->grab().toImage()).first;
+        button->defaultAction()->setEnabled(false);
+        EXPECT_LT(darkestEnabled, 60);
+        EXPECT_GT(darkest, 140);
+        EXPECT_EQ(coloured, 0);
+    }
 }
 
 // The status bar's "UF" and "NUM" show while Caps Lock and Num Lock are on.

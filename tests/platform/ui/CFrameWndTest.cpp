@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QImage>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,27 @@ TEST_F(CFrameWndTest, ToolbarButtonsFollowTheirUpdateHandlersAndTheBarsToggle)
     EXPECT_EQ(state.m_nCheck, 0);
     Command(ID_VIEW_TOOLBAR);
     EXPECT_TRUE(frame->m_toolBar.IsWindowVisible());
+}
+
+// As a person sees it: the disabled button's image is grey and lighter.
+TEST_F(CFrameWndTest, DisabledToolbarButtonShowsItsImageGreyAndLighter)
+{
+    ASSERT_TRUE(Start());
+    auto* frame = static_cast<TestFrame*>(Frame());
+    QToolButton* save = userpath::FindToolButton(frame->GetQWidget(), "Speichern");
+    ASSERT_NE(save, nullptr);
+    auto middle = [save] { return save->grab().toImage().pixelColor(save->width() / 2, save->height() / 2); };
+    frame->m_toolBar.UpdateButtons();
+    ASSERT_TRUE(save->isEnabled());
+    QColor enabled = middle();
+    g_saveEnabled = false;
+    frame->m_toolBar.UpdateButtons();
+    ASSERT_FALSE(save->isEnabled());
+    QColor disabled = middle();
+    EXPECT_EQ(enabled, QColor(255, 0, 0));
+    EXPECT_EQ(disabled.red(), disabled.green());
+    EXPECT_EQ(disabled.green(), disabled.blue());
+    EXPECT_GT(disabled.lightness(), enabled.lightness() + 40);
 }
 
 // Caps Lock and Num Lock pressed as a person presses them; each press
