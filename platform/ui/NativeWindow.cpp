@@ -291,6 +291,9 @@ LRESULT NativeWindow::NotifyParent(NMHDR& hdr)
 
 void NativeWindow::SendDestroy()
 {
+    // Each window gets WM_DESTROY once, also when its handler destroys an ancestor.
+    if (m_destroying)
+        return;
     m_destroying = true;
     if (m_attached)
         SendMessageA(Handle(), WM_DESTROY, 0, 0);
@@ -331,6 +334,9 @@ void NativeWindow::Destroy(NativeWindow* window)
     if (!FromHandle(window->Handle()) || window->m_destroying)
         return;
     window->SendDestroy();
+    // A WM_DESTROY handler destroyed an ancestor, and this window with it.
+    if (!FromHandle(window->Handle()))
+        return;
     std::vector<CWnd*> attached;
     CollectAttached(window, attached);
     std::vector<std::unique_ptr<NativeWindow>>& list = window->m_parent ? window->m_parent->m_children : TopLevels();

@@ -11,6 +11,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/NativeWindow.h"
 #include "platform/ui/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
 #include "tests/platform/ui/TestDialog.h"
@@ -46,13 +47,20 @@ class ClosingDoc : public CDocument {
 };
 IMPLEMENT_DYNCREATE(ClosingDoc, CDocument)
 
+bool g_viewDestroysItsFrame = false;
+
 class ClosingView : public CView {
     DECLARE_DYNCREATE(ClosingView)
 public:
     void OnDraw(CDC*) override {}
 
 protected:
-    void OnDestroy() { g_log.push_back("view destroy"); }
+    void OnDestroy()
+    {
+        g_log.push_back("view destroy");
+        if (g_viewDestroysItsFrame)
+            GetParentFrame()->DestroyWindow();
+    }
     DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(ClosingView, CView)
@@ -137,7 +145,7 @@ void Take(Path path, QWidget* window)
     }
 }
 
-class DestroyedFrameTest : public testing::TestWithParam<PathCase> {
+class FrameTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -145,6 +153,7 @@ protected:
         ASSERT_TRUE(AfxLoadResourceScript(&error)) << error.GetString();
         g_log.clear();
         g_after = AfterDestroy{};
+        g_viewDestroysItsFrame = false;
         m_app.AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(ClosingDoc), RUNTIME_CLASS(ClosingFrame),
                                                     RUNTIME_CLASS(ClosingView)));
         CCommandLineInfo info;
@@ -159,6 +168,8 @@ protected:
 
     ClosingApp m_app;
 };
+
+class DestroyedFrameTest : public FrameTest, public testing::WithParamInterface<PathCase> {};
 
 TEST_P(DestroyedFrameTest, WidgetsOutliveTheHandlerAndGoBeforeRunReturns)
 {
@@ -179,6 +190,19 @@ INSTANTIATE_TEST_SUITE_P(UserPath, DestroyedFrameTest,
                                          PathCase{Path::Accelerator, "Accelerator"},
                                          PathCase{Path::ContextMenu, "ContextMenu"}, PathCase{Path::CloseBox, "CloseBox"}),
                          [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
+// The frame goes once, with its view, when the view's WM_DESTROY handler destroys it.
+TEST_F(FrameTest, ChildWhoseDestroyHandlerDestroysItsParentGoesOnce)
+{
+    g_viewDestroysItsFrame = true;
+    auto* frame = static_cast<CFrameWnd*>(m_app.m_pMainWnd);
+    QPointer<QWidget> window = frame->GetQWidget();
+    frame->GetActiveView()->DestroyWindow();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"view destroy", "frame destroy"}));
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    AfxDeleteDestroyedWindows();
+    EXPECT_TRUE(window.isNull());
+}
 
 TEST(DestroyedDialogTest, ButtonThatDestroysItsDialogEndsItsLoopAndTheWidgetsGoLater)
 {
