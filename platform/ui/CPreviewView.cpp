@@ -68,7 +68,8 @@ BOOL CPreviewView::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, co
         PostMessage(WM_COMMAND, action->data().value<uint>(), 0);
     });
     m_preview = new QPrintPreviewWidget(&AfxGetPrinter(), widget);
-    QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, signalContext, [this](QPrinter* printer) { PaintPages(printer); });
+    QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, signalContext,
+                     [this](QPrinter* printer) { PaintPages(printer); });
     layout->addWidget(m_toolBar);
     layout->addWidget(m_preview, 1);
     return TRUE;

@@ -38,7 +38,8 @@ NativeListView::NativeListView(DWORD style, DWORD exStyle, int id, QWidget* pare
     m_tree->header()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
     QObject::connect(m_tree, &QTreeWidget::itemSelectionChanged, SignalContext(), [this] { SyncFromWidget(); });
     QObject::connect(m_tree, &QTreeWidget::currentItemChanged, SignalContext(), [this] { SyncFromWidget(); });
-    QObject::connect(m_tree, &QTreeWidget::itemDoubleClicked, SignalContext(), [this](QTreeWidgetItem* item, int column) {
+    QObject* context = SignalContext();
+    QObject::connect(m_tree, &QTreeWidget::itemDoubleClicked, context, [this](QTreeWidgetItem* item, int column) {
         NMITEMACTIVATE activate{};
         activate.hdr.code = NM_DBLCLK;
         activate.iItem = IndexOf(item);

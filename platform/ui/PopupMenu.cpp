@@ -30,7 +30,9 @@ void PopupMenu::keyPressEvent(QKeyEvent* event)
         QAction* enabled = nullptr;
         int count = 0;
         for (QAction* action : actions()) {
-            if (action->isSeparator() || !action->isVisible() || !action->isEnabled() || MnemonicOf(action->text()) != key)
+            if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+                continue;
+            if (MnemonicOf(action->text()) != key)
                 continue;
             enabled = action;
             ++count;

@@ -131,7 +131,8 @@ const char* Name(Changes changes)
 }
 
 INSTANTIATE_TEST_SUITE_P(UserPath, CloseTest,
-                         testing::Values(CloseCase{CloseBy::Menu, Changes::None}, CloseCase{CloseBy::Menu, Changes::Discarded},
+                         testing::Values(CloseCase{CloseBy::Menu, Changes::None},
+                                         CloseCase{CloseBy::Menu, Changes::Discarded},
                                          CloseCase{CloseBy::Menu, Changes::Saved},
                                          CloseCase{CloseBy::Mnemonic, Changes::None},
                                          CloseCase{CloseBy::Mnemonic, Changes::Saved},
@@ -229,6 +230,18 @@ std::pair<int, int> DarkestAndMostColoured(const QImage& image)
         }
     }
     return {darkest, coloured};
+}
+
+TEST_F(UserPathTest, GreyedItemOfASubmenuChoosesNothingAndTheMenusClose)
+{
+    CreateMain();
+    Restart(false);
+    QAction* item = up::FindMenuItem(Window(), {"Wertelisten", "Vorschriften", "ZTVT..."});
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(up::ChooseMenu(Window(), {"Wertelisten", "Vorschriften", "ZTVT..."}));
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_NE(m_app->m_pMainWnd, nullptr);
 }
 
 // Buttons without a handler in the selection view: disabled, they show

@@ -154,8 +154,8 @@ protected:
         g_log.clear();
         g_after = AfterDestroy{};
         g_viewDestroysItsFrame = false;
-        m_app.AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(ClosingDoc), RUNTIME_CLASS(ClosingFrame),
-                                                    RUNTIME_CLASS(ClosingView)));
+        m_app.AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(ClosingDoc),
+                                                    RUNTIME_CLASS(ClosingFrame), RUNTIME_CLASS(ClosingView)));
         CCommandLineInfo info;
         m_app.ParseCommandLine(info);
         ASSERT_TRUE(m_app.ProcessShellCommand(info));
@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(UserPath, DestroyedFrameTest,
                          testing::Values(PathCase{Path::Menu, "Menu"}, PathCase{Path::MenuSave, "MenuSave"},
                                          PathCase{Path::Mnemonic, "Mnemonic"}, PathCase{Path::Toolbar, "Toolbar"},
                                          PathCase{Path::Accelerator, "Accelerator"},
-                                         PathCase{Path::ContextMenu, "ContextMenu"}, PathCase{Path::CloseBox, "CloseBox"}),
+                                         PathCase{Path::ContextMenu, "ContextMenu"},
+                                         PathCase{Path::CloseBox, "CloseBox"}),
                          [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 // The frame goes once, with its view, when the view's WM_DESTROY handler destroys it.
