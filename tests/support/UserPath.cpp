@@ -197,7 +197,12 @@ void TypeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 void TypeMnemonics(QWidget* window, const char* letters)
 {
     for (const char* c = letters; *c; ++c) {
-        auto key = Qt::Key(Qt::Key_A + (QChar::fromLatin1(*c).toLower().unicode() - 'a'));
+        char lower = char(QChar::fromLatin1(*c).toLower().unicode());
+        if (!((lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9'))) {
+            ADD_FAILURE() << "mnemonics are letters or digits: " << letters;
+            return;
+        }
+        auto key = Qt::Key(lower >= 'a' ? Qt::Key_A + (lower - 'a') : Qt::Key_0 + (lower - '0'));
         TypeKey(window, key, c == letters ? Qt::AltModifier : Qt::NoModifier);
     }
 }

@@ -44,8 +44,8 @@ void ChooseInNextPopup(std::initializer_list<const char*> path);
 // the focused widget, else window.
 void TypeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// A mnemonic sequence: Alt with the first letter (a menu title), then each
-// further letter alone ("dp": Alt+D, P).
+// A mnemonic sequence of letters or digits: Alt with the first (a menu
+// title), then each further one alone ("dp": Alt+D, P).
 void TypeMnemonics(QWidget* window, const char* letters);
 
 // A left click in the middle of widget.
