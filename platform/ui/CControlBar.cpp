@@ -4,14 +4,21 @@
 #include "platform/ui/native/NativeWindow.h"
 #include "platform/ui/rc/ResourceImages.h"
 #include "platform/ui/rc/ResourceScript.h"
+#include "platform/ui/LockKeys.h"
+#include "platform/ui/native/NativeWindow.h"
+#include "platform/ui/rc/ResourceImages.h"
+#include "platform/ui/rc/ResourceScript.h"
 
 #include <QAction>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <optional>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -56,6 +63,45 @@ private:
     QAction* m_action;
 };
 
+// The lock key an indicator pane shows, 0 for a pane that always shows its text.
+int LockKeyOfIndicator(UINT id)
+{
+    switch (id) {
+    case ID_INDICATOR_CAPS: return VK_CAPITAL;
+    case ID_INDICATOR_NUM: return VK_NUMLOCK;
+    default: return 0;
+    }
+}
+
+// The colour of a toolbar strip's background: its four corners', when they agree.
+std::optional<QRgb> StripBackground(const QImage& strip)
+{
+    QRgb corner = strip.pixel(0, 0);
+    int right = strip.width() - 1;
+    int bottom = strip.height() - 1;
+    if (strip.pixel(right, 0) != corner || strip.pixel(0, bottom) != corner || strip.pixel(right, bottom) != corner)
+        return std::nullopt;
+    return corner;
+}
+
+// A disabled button's image: each pixel grey, its grey level moved three
+// fifths of the way to white (black outlines become a light grey); the
+// strip's background stays as it is.
+QPixmap DisabledImage(const QImage& image, std::optional<QRgb> background)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if (background && (line[x] | 0xFF000000u) == (*background | 0xFF000000u))
+                continue;
+            int grey = 255 - (255 - qGray(line[x])) * 2 / 5;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+    return QPixmap::fromImage(out);
+}
+
 QMainWindow* MainOf(CWnd* frame) { return frame ? qobject_cast<QMainWindow*>(frame->GetQWidget()) : nullptr; }
 
 struct DockSide {
@@ -95,13 +141,14 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id)
     if (!CreateBar(parent, m_bar, id))
         return FALSE;
     auto* frame = dynamic_cast<CFrameWnd*>(parent);
-    QObject::connect(m_bar, &QToolBar::actionTriggered, m_bar, [frame](QAction* action) {
+    QObject* context = Native()->SignalContext();
+    QObject::connect(m_bar, &QToolBar::actionTriggered, context, [frame](QAction* action) {
         if (frame && action->data().isValid())
             frame->SendMessage(WM_COMMAND, action->data().value<uint>(), 0);
     });
     // The buttons follow their update handlers whenever the event loop is idle.
-    auto* idle = new QTimer(m_bar);
-    QObject::connect(idle, &QTimer::timeout, m_bar, [this] { UpdateButtons(); });
+    auto* idle = new QTimer(context);
+    QObject::connect(idle, &QTimer::timeout, context, [this] { UpdateButtons(); });
     idle->start(250);
     return TRUE;
 }
@@ -114,6 +161,8 @@ BOOL CToolBar::LoadToolBar(UINT id)
     m_bar->clear();
     // Bitmap id holds the button images side by side; separators take none.
     QPixmap strip = AfxLoadResourceBitmap(int(id));
+    QImage stripImage = strip.toImage();
+    std::optional<QRgb> background = strip.isNull() ? std::nullopt : StripBackground(stripImage);
     int image = 0;
     if (!strip.isNull())
         m_bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -128,8 +177,12 @@ BOOL CToolBar::LoadToolBar(UINT id)
         action->setToolTip(AfxToQString(tip));
         action->setStatusTip(AfxToQString(PromptPart(UINT(command), 0)));
         int w = toolbar->buttonWidth;
-        if (!strip.isNull() && w > 0 && (image + 1) * w <= strip.width())
-            action->setIcon(QIcon(strip.copy(image * w, 0, w, toolbar->buttonHeight)));
+        if (!strip.isNull() && w > 0 && (image + 1) * w <= strip.width()) {
+            QRect part(image * w, 0, w, toolbar->buttonHeight);
+            QIcon icon(strip.copy(part));
+            icon.addPixmap(DisabledImage(stripImage.copy(part), background), QIcon::Disabled);
+            action->setIcon(icon);
+        }
         ++image;
     }
     UpdateButtons();
@@ -224,12 +277,27 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count)
             text.LoadString(ids[i]);
             pane->setText(AfxToQString(text));
             pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            // As wide as its text also while the text is not shown.
+            pane->setMinimumWidth(pane->sizeHint().width());
             m_bar->addPermanentWidget(pane);
         }
         m_panes.push_back(pane);
     }
     ShowIdleText();
+    ShowIndicators();
+    AfxOnLockKeysChanged(Native()->SignalContext(), [this] { ShowIndicators(); });
     return TRUE;
+}
+
+void CStatusBar::ShowIndicators()
+{
+    for (size_t i = 1; i < m_panes.size() && i < m_ids.size(); ++i) {
+        int lockKey = LockKeyOfIndicator(m_ids[i]);
+        CString text;
+        if (lockKey == 0 || AfxLockKeyOn(lockKey))
+            text.LoadString(m_ids[i]);
+        m_panes[i]->setText(AfxToQString(text));
+    }
 }
 
 BOOL CStatusBar::SetPaneText(int index, LPCTSTR text, BOOL)

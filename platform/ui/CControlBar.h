@@ -3,7 +3,8 @@
 // string, the button's state from the command's update handler, asked when
 // the event loop goes idle) and CStatusBar (a message pane with the idle
 // text 57345 or a menu item's prompt, then indicator panes such as "UF"
-// and "NUM"). Commands 59392 and 59393 show and hide the bars.
+// and "NUM", which show their text while Caps Lock or Num Lock is on).
+// Commands 59392 and 59393 show and hide the bars.
 #pragma once
 
 #include "platform/ui/CWnd.h"
@@ -77,6 +78,9 @@ public:
     void ShowIdleText();
 
 private:
+    // The lock-key panes ("UF", "NUM") show their text only while the lock is on.
+    void ShowIndicators();
+
     QStatusBar* m_bar = nullptr;
     std::vector<UINT> m_ids;
     std::vector<class QLabel*> m_panes;

@@ -128,9 +128,9 @@ INT_PTR CFileDialog::DoModal()
     }
     if (!m_acceptText.IsEmpty())
         dialog->setLabelText(QFileDialog::Accept, AfxStripMnemonics(m_acceptText));
-    QObject::connect(dialog, &QFileDialog::currentChanged, dialog, [this](const QString& path) { CurrentChanged(path); });
-
     NativeWindow* host = NativeWindow::AddTopLevel(std::make_unique<FileDialogHost>(dialog));
+    QObject::connect(dialog, &QFileDialog::currentChanged, host->SignalContext(),
+                     [this](const QString& path) { CurrentChanged(path); });
     const DialogTemplate* panel = nullptr;
     if ((m_ofn.Flags & OFN_ENABLETEMPLATE) && m_ofn.lpTemplateName)
         panel = AfxFindDialogTemplate(int(reinterpret_cast<UINT_PTR>(m_ofn.lpTemplateName)));

@@ -9,6 +9,10 @@
 #include "platform/ui/native/NativeDialog.h"
 #include "platform/ui/native/NativeWindow.h"
 #include "platform/ui/rc/ResourceImages.h"
+#include "platform/ui/native/NativeDialog.h"
+#include "platform/ui/native/NativeWindow.h"
+#include "platform/ui/native/PopupMenu.h"
+#include "platform/ui/rc/ResourceImages.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -265,18 +269,20 @@ BOOL CFrameWnd::SetMenu(CMenu* menu)
         return FALSE;
     m_pMenu = menu;
     QMenuBar* bar = new QMenuBar(main);
+    QObject* context = Native()->SignalContext();
     if (menu) {
         for (const CMenu::Item& item : menu->Items()) {
             if (!item.popup)
                 continue;
-            QMenu* popup = bar->addMenu(AfxToQString(item.text));
+            auto* popup = new PopupMenu(AfxToQString(item.text), bar);
+            bar->addMenu(popup);
             item.popup->FillQtMenu(popup);
-            QObject::connect(popup, &QMenu::aboutToShow, popup, [this, popup] { UpdateMenuItems(popup); });
-            QObject::connect(popup, &QMenu::hovered, popup, [this](QAction* action) { ShowPrompt(action); });
-            QObject::connect(popup, &QMenu::aboutToHide, popup, [this] { ShowPrompt(nullptr); });
+            QObject::connect(popup, &QMenu::aboutToShow, context, [this, popup] { UpdateMenuItems(popup); });
+            QObject::connect(popup, &QMenu::hovered, context, [this](QAction* action) { ShowPrompt(action); });
+            QObject::connect(popup, &QMenu::aboutToHide, context, [this] { ShowPrompt(nullptr); });
         }
     }
-    QObject::connect(bar, &QMenuBar::triggered, bar, [this](QAction* action) {
+    QObject::connect(bar, &QMenuBar::triggered, context, [this](QAction* action) {
         if (action->data().isValid())
             SendMessage(WM_COMMAND, action->data().value<uint>(), 0);
     });

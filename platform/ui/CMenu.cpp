@@ -1,6 +1,8 @@
 #include "platform/ui/CMenu.h"
 
 #include "platform/ui/native/NativeWindow.h"
+#include "platform/ui/native/NativeWindow.h"
+#include "platform/ui/native/PopupMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -95,7 +97,8 @@ void CMenu::FillQtMenu(QMenu* menu) const
         if (item.flags & MF_SEPARATOR) {
             menu->addSeparator();
         } else if (item.popup) {
-            QMenu* sub = menu->addMenu(AfxToQString(item.text));
+            auto* sub = new PopupMenu(AfxToQString(item.text), menu);
+            menu->addMenu(sub);
             item.popup->FillQtMenu(sub);
         } else {
             QAction* action = menu->addAction(AfxToQString(item.text));
@@ -113,7 +116,8 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
 {
     if (!m_loaded)
         return FALSE;
-    QMenu menu(owner ? owner->GetQWidget() : nullptr);
+    // No child of the owner's widget: the owner may be destroyed while the menu is open.
+    PopupMenu menu;
     FillQtMenu(&menu);
     QAction* chosen = menu.exec(QPoint(x, y));
     if (!chosen)

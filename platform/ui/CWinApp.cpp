@@ -11,6 +11,10 @@
 #include "platform/ui/print/PrintDialogs.h"
 #include "platform/ui/QtTranslations.h"
 #include "platform/ui/rc/ResourceScript.h"
+#include "platform/ui/native/MessageBoxQt.h"
+#include "platform/ui/native/NativeWindow.h"
+#include "platform/ui/print/PrintDialogs.h"
+#include "platform/ui/rc/ResourceScript.h"
 
 #include <QApplication>
 
@@ -52,6 +56,8 @@ int CWinApp::Run()
         QApplication::exec();
         g_running = false;
     }
+    // The loop has ended: the widgets of the windows it destroyed go now.
+    AfxDeleteDestroyedWindows();
     return ExitInstance();
 }
 
@@ -163,7 +169,11 @@ int AfxWinMain(int argc, char** argv)
         app->m_pszAppName = app->m_strAppName.GetString();
         app->m_pszProfileName = app->m_pszAppName;
     }
-    if (!app->InitInstance())
+    if (!app->InitInstance()) {
+        AfxDeleteDestroyedWindows();
         return app->ExitInstance();
-    return app->Run();
+    }
+    int status = app->Run();
+    AfxDeleteDestroyedWindows();
+    return status;
 }

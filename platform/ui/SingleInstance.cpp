@@ -141,7 +141,8 @@ void AfxServeWindowClass(const char* className, HWND frame)
     if (!className || !window)
         return;
     Served()[className] = frame;
-    auto* server = new QLocalServer(window);
+    // The window class goes with the window.
+    auto* server = new QLocalServer(NativeWindow::FromHandle(frame)->SignalContext());
     server->setSocketOptions(QLocalServer::UserAccessOption);
     QString name = ServerName(className);
     QLocalServer::removeServer(name);

@@ -2,6 +2,8 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/native/NativeWindow.h"
+#include "platform/ui/LockKeys.h"
+#include "platform/ui/native/NativeWindow.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -156,7 +158,8 @@ SHORT GetKeyState(int virtualKey)
     bool down = (virtualKey == VK_CONTROL && (modifiers & Qt::ControlModifier)) ||
                 (virtualKey == VK_SHIFT && (modifiers & Qt::ShiftModifier)) ||
                 (virtualKey == VK_MENU && (modifiers & Qt::AltModifier));
-    return down ? SHORT(-128) : SHORT(0);
+    bool toggled = (virtualKey == VK_CAPITAL || virtualKey == VK_NUMLOCK) && AfxLockKeyOn(virtualKey);
+    return SHORT((down ? -128 : 0) | (toggled ? 1 : 0));
 }
 
 BOOL GetCursorPos(POINT* point)

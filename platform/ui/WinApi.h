@@ -34,7 +34,8 @@ LONG GetWindowLongA(HWND hwnd, int index);
 int GetWindowTextLengthA(HWND hwnd);
 int GetWindowTextA(HWND hwnd, char* buffer, int size);
 BOOL SetWindowTextA(HWND hwnd, const char* text);
-// Negative when the key is down (VK_CONTROL, VK_SHIFT, VK_MENU).
+// Negative when the key is down (VK_CONTROL, VK_SHIFT, VK_MENU); the low
+// bit set while a lock key (VK_CAPITAL, VK_NUMLOCK) is toggled on.
 SHORT GetKeyState(int virtualKey);
 // The mouse position in screen coordinates.
 BOOL GetCursorPos(POINT* point);

@@ -38,7 +38,7 @@ TEST_F(SingleInstanceGuardTest, MainFrameCarriesToolbarAndStatusBarWithTheIdleTe
     auto* status = dynamic_cast<CStatusBar*>(AfxFindControlBar(Frame(), AFX_IDW_STATUS_BAR));
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->GetPaneText(0), "Bereit");
-    EXPECT_EQ(status->GetPaneText(1), "UF");
+    EXPECT_EQ(status->GetPaneText(1), ""); // "UF" only while Caps Lock is on
 }
 
 TEST_F(SingleInstanceGuardTest, MainWindowToolbarAndSelectionFormShowTheProgramsPictures)

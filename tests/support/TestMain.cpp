@@ -29,10 +29,11 @@ namespace {
 
 QtMessageHandler g_qtHandler = nullptr;
 
-// The offscreen platform warns about every window it cannot size; only noise here.
+// The offscreen platform warns about every window it cannot size, raise or
+// grab the keyboard for (popup menus); only noise here.
 void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+    if (message.startsWith(QLatin1String("This plugin does not support ")))
         return;
     g_qtHandler(type, context, message);
 }
@@ -47,8 +48,14 @@ std::string OffscreenPlatform(const std::string& folder)
     return "offscreen:configfile=" + path;
 }
 
-class MessageBoxCheck : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override { korvalin::test::VerifyMessageBoxesShown(); }
+// After each test: the expected boxes were shown, and what a test's windows
+// left for the event loop to delete (deleteLater) is deleted.
+class AfterEachTest : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        korvalin::test::VerifyMessageBoxesShown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 } // namespace
@@ -65,8 +72,9 @@ int main(int argc, char** argv)
     AfxResetNumericLocale();
     AfxOverrideUserDecimalSeparator(",");
     AfxSetMessageBoxService(&korvalin::test::MessageBoxQueue());
-    testing::UnitTest::GetInstance()->listeners().Append(new MessageBoxCheck);
+    testing::UnitTest::GetInstance()->listeners().Append(new AfterEachTest);
     int result = RUN_ALL_TESTS();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AfxSetMessageBoxService(nullptr);
     return result;
 }

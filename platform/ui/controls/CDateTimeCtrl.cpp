@@ -36,7 +36,7 @@ NativeDateTime::NativeDateTime(DWORD style, DWORD exStyle, int id, QWidget* pare
     m_minute = now.GetMinute();
     m_second = now.GetSecond();
     m_edit->setDate(QDate(now.GetYear(), now.GetMonth(), now.GetDay()));
-    QObject::connect(m_edit, &QDateTimeEdit::dateChanged, m_edit, [this] {
+    QObject::connect(m_edit, &QDateTimeEdit::dateChanged, SignalContext(), [this] {
         if (m_setting)
             return;
         NMDATETIMECHANGE change{};

@@ -78,7 +78,7 @@ NativeButton::NativeButton(DWORD style, DWORD exStyle, int id, QWidget* parent)
     }
     m_button->setCheckable(!IsPushButton());
     m_button->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(m_button, &QAbstractButton::clicked, m_button, [this] { Clicked(); });
+    QObject::connect(m_button, &QAbstractButton::clicked, SignalContext(), [this] { Clicked(); });
     SetWidget(m_button);
 }
 

@@ -70,9 +70,9 @@ NativeComboBox::NativeComboBox(DWORD style, DWORD exStyle, int id, QWidget* pare
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setFocusPolicy(Qt::StrongFocus);
     combo->setMaxVisibleItems(12);
-    QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo, [this] { UserSelected(); });
+    QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), SignalContext(), [this] { UserSelected(); });
     if (QLineEdit* line = combo->lineEdit()) {
-        QObject::connect(line, &QLineEdit::textEdited, line, [this] { NotifyParent(CBN_EDITCHANGE); });
+        QObject::connect(line, &QLineEdit::textEdited, SignalContext(), [this] { NotifyParent(CBN_EDITCHANGE); });
     }
     m_combo = combo;
     SetWidget(combo);

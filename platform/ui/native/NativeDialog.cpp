@@ -366,7 +366,17 @@ void NativeDialog::RunModalLoop()
         return;
     QEventLoop loop;
     m_loop = &loop;
+    std::weak_ptr<int> alive = m_alive;
     loop.exec(QEventLoop::DialogExec);
+    // A destroyed dialog has let go of the loop and may be deleted by now.
+    if (!alive.expired())
+        m_loop = nullptr;
+}
+
+void NativeDialog::WindowDestroyed()
+{
+    if (m_loop)
+        m_loop->exit();
     m_loop = nullptr;
 }
 

@@ -10,6 +10,8 @@
 
 #include "platform/ui/native/NativeWindow.h"
 
+#include <memory>
+
 class QEventLoop;
 
 class NativeDialog : public NativeWindow {
@@ -36,11 +38,14 @@ public:
 
     // Shows the dialog and makes it the active window.
     void ShowModal();
-    // Runs the event loop until EndModal.
+    // Runs the event loop until EndModal or the window's destruction.
     void RunModalLoop();
     void EndModal();
     // The user closed the window (close box, Alt+F4).
     void CloseRequested();
+
+protected:
+    void WindowDestroyed() override;
 
 private:
     void Command(int id);
@@ -51,6 +56,7 @@ private:
 
     int m_defaultId = IDOK;
     QEventLoop* m_loop = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     QWidget* m_client = nullptr;
 };
 

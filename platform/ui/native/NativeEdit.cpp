@@ -123,7 +123,7 @@ NativeEdit::NativeEdit(DWORD style, DWORD exStyle, int id, QWidget* parent)
         box->setLineWrapMode((style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         box->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        QObject::connect(box, &QPlainTextEdit::textChanged, box, [this] {
+        QObject::connect(box, &QPlainTextEdit::textChanged, SignalContext(), [this] {
             if (!m_settingText)
                 UserChanged();
         });
@@ -139,7 +139,7 @@ NativeEdit::NativeEdit(DWORD style, DWORD exStyle, int id, QWidget* parent)
         if (style & ES_PASSWORD)
             line->setEchoMode(QLineEdit::Password);
         line->setFrame((style & WS_BORDER) || (exStyle & WS_EX_CLIENTEDGE));
-        QObject::connect(line, &QLineEdit::textEdited, line, [this] { UserChanged(); });
+        QObject::connect(line, &QLineEdit::textEdited, SignalContext(), [this] { UserChanged(); });
         m_line = line;
         SetWidget(line);
     }

@@ -18,11 +18,11 @@ NativeListBox::NativeListBox(DWORD style, DWORD exStyle, int id, QWidget* parent
     m_list = new QListWidget(parent);
     m_list->setFocusPolicy(Qt::StrongFocus);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(m_list, &QListWidget::currentRowChanged, m_list, [this] {
+    QObject::connect(m_list, &QListWidget::currentRowChanged, SignalContext(), [this] {
         if (!m_programmatic && (Style() & LBS_NOTIFY))
             NotifyParent(LBN_SELCHANGE);
     });
-    QObject::connect(m_list, &QListWidget::itemDoubleClicked, m_list, [this] {
+    QObject::connect(m_list, &QListWidget::itemDoubleClicked, SignalContext(), [this] {
         if (Style() & LBS_NOTIFY)
             NotifyParent(LBN_DBLCLK);
     });

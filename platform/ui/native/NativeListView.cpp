@@ -36,16 +36,17 @@ NativeListView::NativeListView(DWORD style, DWORD exStyle, int id, QWidget* pare
     m_tree->header()->setSectionsMovable(false);
     m_tree->header()->setVisible(!(style & LVS_NOCOLUMNHEADER));
     m_tree->header()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
-    QObject::connect(m_tree, &QTreeWidget::itemSelectionChanged, m_tree, [this] { SyncFromWidget(); });
-    QObject::connect(m_tree, &QTreeWidget::currentItemChanged, m_tree, [this] { SyncFromWidget(); });
-    QObject::connect(m_tree, &QTreeWidget::itemDoubleClicked, m_tree, [this](QTreeWidgetItem* item, int column) {
+    QObject::connect(m_tree, &QTreeWidget::itemSelectionChanged, SignalContext(), [this] { SyncFromWidget(); });
+    QObject::connect(m_tree, &QTreeWidget::currentItemChanged, SignalContext(), [this] { SyncFromWidget(); });
+    QObject* context = SignalContext();
+    QObject::connect(m_tree, &QTreeWidget::itemDoubleClicked, context, [this](QTreeWidgetItem* item, int column) {
         NMITEMACTIVATE activate{};
         activate.hdr.code = NM_DBLCLK;
         activate.iItem = IndexOf(item);
         activate.iSubItem = column;
         NotifyParent(activate.hdr);
     });
-    QObject::connect(m_tree->header(), &QHeaderView::sectionClicked, m_tree, [this](int column) {
+    QObject::connect(m_tree->header(), &QHeaderView::sectionClicked, SignalContext(), [this](int column) {
         NMLISTVIEW click{};
         click.hdr.code = LVN_COLUMNCLICK;
         click.iItem = -1;

@@ -9,7 +9,7 @@ NativeScrollBar::NativeScrollBar(DWORD style, DWORD exStyle, int id, QWidget* pa
 {
     m_bar = new QScrollBar((style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
     m_bar->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(m_bar, &QAbstractSlider::actionTriggered, m_bar, [this](int action) {
+    QObject::connect(m_bar, &QAbstractSlider::actionTriggered, SignalContext(), [this](int action) {
         switch (action) {
         case QAbstractSlider::SliderSingleStepSub: UserScroll(SB_LINEUP, 0); break;
         case QAbstractSlider::SliderSingleStepAdd: UserScroll(SB_LINEDOWN, 0); break;
@@ -21,11 +21,11 @@ NativeScrollBar::NativeScrollBar(DWORD style, DWORD exStyle, int id, QWidget* pa
         }
         UserScroll(SB_ENDSCROLL, 0);
     });
-    QObject::connect(m_bar, &QAbstractSlider::sliderMoved, m_bar, [this](int pos) {
+    QObject::connect(m_bar, &QAbstractSlider::sliderMoved, SignalContext(), [this](int pos) {
         m_track = pos;
         UserScroll(SB_THUMBTRACK, pos);
     });
-    QObject::connect(m_bar, &QAbstractSlider::sliderReleased, m_bar, [this] {
+    QObject::connect(m_bar, &QAbstractSlider::sliderReleased, SignalContext(), [this] {
         UserScroll(SB_THUMBPOSITION, m_track);
         UserScroll(SB_ENDSCROLL, 0);
     });

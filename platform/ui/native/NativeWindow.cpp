@@ -12,6 +12,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WinApi.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -37,6 +38,25 @@ std::vector<std::unique_ptr<NativeWindow>>& TopLevels()
 }
 
 bool g_swallowNextClick = false;
+
+// A destroyed window whose widgets wait for the event loop (invariant 4).
+// Deleting the grave deletes the window, its children and their widgets.
+class Grave : public QObject {
+public:
+    explicit Grave(std::unique_ptr<NativeWindow> window) : m_window(std::move(window)) { All().insert(this); }
+    ~Grave() override { All().erase(this); }
+    Grave(const Grave&) = delete;
+    Grave& operator=(const Grave&) = delete;
+
+    static std::unordered_set<Grave*>& All()
+    {
+        static std::unordered_set<Grave*> graves;
+        return graves;
+    }
+
+private:
+    std::unique_ptr<NativeWindow> m_window;
+};
 
 std::unique_ptr<CWnd> MakeWrapper(ControlClass cls)
 {
@@ -72,6 +92,7 @@ NativeWindow::~NativeWindow()
     if (m_wrapper)
         m_wrapper->m_hWnd = nullptr;
     m_wrapper.reset();
+    m_signalContext.reset();
     delete m_widget.data();
 }
 
@@ -92,6 +113,13 @@ NativeWindow* NativeWindow::FromWidget(const QWidget* widget)
         }
     }
     return nullptr;
+}
+
+QObject* NativeWindow::SignalContext()
+{
+    if (!m_signalContext)
+        m_signalContext = std::make_unique<QObject>();
+    return m_signalContext.get();
 }
 
 void NativeWindow::SetWidget(QWidget* widget)
@@ -263,6 +291,9 @@ LRESULT NativeWindow::NotifyParent(NMHDR& hdr)
 
 void NativeWindow::SendDestroy()
 {
+    // Each window gets WM_DESTROY once, also when its handler destroys an ancestor.
+    if (m_destroying)
+        return;
     m_destroying = true;
     if (m_attached)
         SendMessageA(Handle(), WM_DESTROY, 0, 0);
@@ -283,25 +314,56 @@ void CollectAttached(const NativeWindow* window, std::vector<CWnd*>& out)
 
 } // namespace
 
+void NativeWindow::Retire()
+{
+    Live().erase(this);
+    if (m_attached)
+        m_attached->m_hWnd = nullptr;
+    m_attached = nullptr;
+    // The wrapper may be in use up the stack: it stays, without its window.
+    if (m_wrapper)
+        m_wrapper->m_hWnd = nullptr;
+    m_signalContext.reset();
+    WindowDestroyed();
+    for (const auto& child : m_children)
+        child->Retire();
+}
+
 void NativeWindow::Destroy(NativeWindow* window)
 {
     if (!FromHandle(window->Handle()) || window->m_destroying)
         return;
     window->SendDestroy();
+    // A WM_DESTROY handler destroyed an ancestor, and this window with it.
+    if (!FromHandle(window->Handle()))
+        return;
     std::vector<CWnd*> attached;
     CollectAttached(window, attached);
-    auto release = [window](std::vector<std::unique_ptr<NativeWindow>>& list) {
-        auto it = std::find_if(list.begin(), list.end(), [window](const auto& p) { return p.get() == window; });
-        if (it != list.end())
-            list.erase(it);
-    };
-    if (window->m_parent)
-        release(window->m_parent->m_children);
-    else
-        release(TopLevels());
+    std::vector<std::unique_ptr<NativeWindow>>& list = window->m_parent ? window->m_parent->m_children : TopLevels();
+    auto it = std::find_if(list.begin(), list.end(), [window](const auto& p) { return p.get() == window; });
+    if (it == list.end())
+        return;
+    std::unique_ptr<NativeWindow> owned = std::move(*it);
+    list.erase(it);
+    owned->m_parent = nullptr;
+    owned->Retire();
+    if (QWidget* widget = owned->m_widget) {
+        widget->hide();
+        // A later deletion of the parent widget must not take this one along.
+        if (widget->parentWidget())
+            widget->setParent(nullptr);
+    }
     // The windows are gone: each C++ object gets its last call (views and frames delete themselves).
     for (CWnd* wnd : attached)
         wnd->PostNcDestroy();
+    if (QCoreApplication::instance())
+        (new Grave(std::move(owned)))->deleteLater();
+}
+
+void AfxDeleteDestroyedWindows()
+{
+    while (!Grave::All().empty())
+        delete *Grave::All().begin();
 }
 
 QString AfxToQString(const CString& text) { return QString::fromUtf8(text.GetString(), text.ByteLength()); }

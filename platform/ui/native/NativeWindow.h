@@ -11,6 +11,12 @@
 //    explicitly shown states; Qt never changes them behind the style.
 // 3. Notifications reach the parent only while the window is not being
 //    destroyed and its dialog has not ended (NotifyParent drops them).
+// 4. A destroyed window is gone for the program at once (no handle, no
+//    CWnd, no signal connection of the layer, its widget hidden and taken
+//    from its parent widget), but its widgets are deleted later, from the
+//    event loop: the destruction may run inside a Qt signal or event handler
+//    of one of them (a menu's "triggered", a button's "clicked", a key).
+// 5. The layer's signal connections use SignalContext() as their context.
 #pragma once
 
 #include "platform/core/CString.h"
@@ -93,16 +99,27 @@ public:
     // asked for the default (the base OnKeyDown). TRUE: the key was consumed.
     BOOL DispatchKeyDown(UINT msg, WPARAM key, LPARAM flags);
 
-    // Destroys window and its children: WM_DESTROY to each, parents first.
+    // The context object of the layer's signal connections to this window's
+    // widgets: it goes when the window is destroyed, so no handler runs for a
+    // destroyed window whose widgets wait for their deletion.
+    QObject* SignalContext();
+
+    // Destroys window and its children: WM_DESTROY to each, parents first,
+    // then PostNcDestroy to their CWnds; the widgets follow from the event loop.
     static void Destroy(NativeWindow* window);
 
 protected:
     void SetWidget(QWidget* widget);
+    // The window has just been destroyed (invariant 4); its widget stays until
+    // the event loop deletes it.
+    virtual void WindowDestroyed() {}
     // Style bits of the class changed (ES_READONLY, ...): update the widget.
     virtual void StyleChanged(DWORD oldStyle);
 
 private:
     void SendDestroy();
+    // Takes the window and its children out of the program's reach (invariant 4).
+    void Retire();
 
     ControlClass m_class;
     DWORD m_style;
@@ -113,11 +130,17 @@ private:
     std::vector<std::unique_ptr<NativeWindow>> m_children;
     CWnd* m_attached = nullptr;
     std::unique_ptr<CWnd> m_wrapper;
+    std::unique_ptr<QObject> m_signalContext;
     CString m_text;
     bool m_ended = false;
     bool m_destroying = false;
     bool m_keyDefault = false;
 };
+
+// Deletes at once the widgets of destroyed windows that still wait for the
+// event loop; run where no handler of theirs can be running, before the Qt
+// application goes away.
+void AfxDeleteDestroyedWindows();
 
 // Plain window text of a control whose caption may hold "&" mnemonics:
 // "&&" becomes "&", a single "&" goes.

@@ -63,11 +63,13 @@ BOOL CPreviewView::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, co
         QAction* action = m_toolBar->addAction(AfxStripMnemonics(CString(button.label)));
         action->setData(QVariant::fromValue<uint>(button.id));
     }
-    QObject::connect(m_toolBar, &QToolBar::actionTriggered, m_toolBar, [this](QAction* action) {
+    QObject* signalContext = Native()->SignalContext();
+    QObject::connect(m_toolBar, &QToolBar::actionTriggered, signalContext, [this](QAction* action) {
         PostMessage(WM_COMMAND, action->data().value<uint>(), 0);
     });
     m_preview = new QPrintPreviewWidget(&AfxGetPrinter(), widget);
-    QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, m_preview, [this](QPrinter* printer) { PaintPages(printer); });
+    QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, signalContext,
+                     [this](QPrinter* printer) { PaintPages(printer); });
     layout->addWidget(m_toolBar);
     layout->addWidget(m_preview, 1);
     return TRUE;

@@ -7,15 +7,18 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/rc/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
+#include "tests/support/UserPath.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QImage>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -272,8 +275,6 @@ TEST_F(CFrameWndTest, ToolbarButtonsFollowTheirUpdateHandlersAndTheBarsToggle)
     EXPECT_FALSE(buttons[2]->isEnabled()); // zoom out: nobody does
 
     EXPECT_EQ(frame->m_statusBar.GetPaneText(0), "Bereit");
-    EXPECT_EQ(frame->m_statusBar.GetPaneText(1), "UF");
-    EXPECT_EQ(frame->m_statusBar.GetPaneText(2), "NUM");
 
     Command(ID_VIEW_TOOLBAR);
     EXPECT_FALSE(frame->m_toolBar.IsWindowVisible());
@@ -283,6 +284,65 @@ TEST_F(CFrameWndTest, ToolbarButtonsFollowTheirUpdateHandlersAndTheBarsToggle)
     EXPECT_EQ(state.m_nCheck, 0);
     Command(ID_VIEW_TOOLBAR);
     EXPECT_TRUE(frame->m_toolBar.IsWindowVisible());
+}
+
+// As a person sees it: the disabled button's image is grey and lighter.
+TEST_F(CFrameWndTest, DisabledToolbarButtonShowsItsImageGreyAndLighter)
+{
+    ASSERT_TRUE(Start());
+    auto* frame = static_cast<TestFrame*>(Frame());
+    QToolButton* save = userpath::FindToolButton(frame->GetQWidget(), "Speichern");
+    ASSERT_NE(save, nullptr);
+    auto middle = [save] { return save->grab().toImage().pixelColor(save->width() / 2, save->height() / 2); };
+    frame->m_toolBar.UpdateButtons();
+    ASSERT_TRUE(save->isEnabled());
+    QColor enabled = middle();
+    g_saveEnabled = false;
+    frame->m_toolBar.UpdateButtons();
+    ASSERT_FALSE(save->isEnabled());
+    QColor disabled = middle();
+    EXPECT_EQ(enabled, QColor(255, 0, 0));
+    EXPECT_EQ(disabled.red(), disabled.green());
+    EXPECT_EQ(disabled.green(), disabled.blue());
+    EXPECT_GT(disabled.lightness(), enabled.lightness() + 40);
+}
+
+// Caps Lock and Num Lock pressed as a person presses them; each press
+// toggles, and every lock ends as it started (off) for the next test.
+TEST_F(CFrameWndTest, IndicatorPanesShowTheirTextWhileTheirLockIsOn)
+{
+    ASSERT_TRUE(Start());
+    auto* frame = static_cast<TestFrame*>(Frame());
+    auto panes = [&] {
+        return std::vector<CString>{frame->m_statusBar.GetPaneText(1), frame->m_statusBar.GetPaneText(2)};
+    };
+    auto toggled = [](int key) { return (GetKeyState(key) & 1) != 0; };
+    ASSERT_FALSE(toggled(VK_CAPITAL));
+    ASSERT_FALSE(toggled(VK_NUMLOCK));
+    EXPECT_EQ(panes(), (std::vector<CString>{"", ""}));
+    QWidget* window = frame->GetQWidget();
+    QLabel* numPane = frame->m_statusBar.GetQWidget()->findChildren<QLabel*>().back();
+    userpath::TypeKey(window, Qt::Key_NumLock);
+    QApplication::processEvents();
+    int width = numPane->width();
+    userpath::TypeKey(window, Qt::Key_NumLock);
+
+    userpath::TypeKey(window, Qt::Key_CapsLock);
+    EXPECT_EQ(panes(), (std::vector<CString>{"UF", ""}));
+    EXPECT_TRUE(toggled(VK_CAPITAL));
+    userpath::TypeKey(window, Qt::Key_NumLock);
+    EXPECT_EQ(panes(), (std::vector<CString>{"UF", "NUM"}));
+    userpath::TypeKey(window, Qt::Key_A);
+    EXPECT_EQ(panes(), (std::vector<CString>{"UF", "NUM"}));
+    userpath::TypeKey(window, Qt::Key_CapsLock);
+    EXPECT_EQ(panes(), (std::vector<CString>{"", "NUM"}));
+    EXPECT_FALSE(toggled(VK_CAPITAL));
+    userpath::TypeKey(window, Qt::Key_NumLock);
+    EXPECT_EQ(panes(), (std::vector<CString>{"", ""}));
+    EXPECT_FALSE(toggled(VK_NUMLOCK));
+    // The pane keeps its width while empty.
+    QApplication::processEvents();
+    EXPECT_EQ(numPane->width(), width);
 }
 
 TEST_F(CFrameWndTest, ExitCommandClosesTheMainWindow)
