@@ -364,6 +364,8 @@ void Reader::FinishWorkItem(TransferWorkItem& item, const std::vector<std::strin
     // A file without the second base course: its base course is base course 2.
     work.Tragschicht2_ID = work.Tragschicht_ID;
     work.Tragschicht_ID = 0;
+    item.tragschicht2 = item.tragschicht;
+    item.tragschicht.Empty();
     work.Soll_Tragschicht2 = work.Soll_Tragschicht;
     work.Soll_Tragschicht = 0;
     work.AD_Tragschicht2 = work.AD_Tragschicht;

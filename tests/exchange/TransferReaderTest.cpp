@@ -8,12 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <functional>
 
 namespace korvalin::test {
 namespace {
 
 using namespace korvalin::transfer;
+
+bool ReadBytes(const char* path, std::string& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return bool(in) || in.eof();
+}
 
 std::string RichBytes() { return EncodeTransferLines(FormatTransferFile(RichTransferFile())); }
 
@@ -272,6 +281,47 @@ TEST(TransferReaderTest, ACharacterOutsideWindows1252IsWrittenAsQuestionMark)
     const TransferReadResult read = ReadTransferFile(EncodeTransferLines(FormatTransferFile(file)));
     ASSERT_TRUE(read.IsValid());
     EXPECT_EQ(read.file.project.record.Name, "?ód?");
+}
+
+
+// Written by hand as a Windows installation writes it: Windows-1252, CR LF,
+// raw text fields, "-1.000", an older work-item line cut after field 167.
+TEST(TransferReaderTest, WindowsFileReadsToTheStatedRecordsAndWritesStably)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadBytes(KORVALIN_KVX_DIR "/windows-older.kvx", bytes));
+    const TransferReadResult read = ReadTransferFile(bytes);
+    ASSERT_TRUE(read.IsValid()) << read.problems[0].text.GetString();
+    const TransferFile& file = read.file;
+    EXPECT_EQ(file.project.record.Name, "Ortsumgehung Süd");
+    EXPECT_EQ(file.project.an.AN1, "Straßenbau GmbH");
+    EXPECT_EQ(file.project.record.Bemerkungen, "Bemerkung\r\nzweite Zeile");
+    EXPECT_EQ(file.project.ag.AG3, "Kreishaus");
+    ASSERT_EQ(file.workItems.size(), 1u);
+    const TransferWorkItem& work = file.workItems[0];
+    EXPECT_EQ(work.work.Bauleistung_ID, 12);
+    EXPECT_EQ(work.lza, "li;re");
+    EXPECT_EQ(work.work.Deckschicht_ID, 34);
+    EXPECT_EQ(work.work.Tragschicht_ID, 0);
+    EXPECT_EQ(work.work.Tragschicht2_ID, 2);
+    EXPECT_FLOAT_EQ(work.work.Soll_Tragschicht2, 10.0f);
+    EXPECT_FLOAT_EQ(work.work.AD_Tragschicht2, 8.5f);
+    EXPECT_FLOAT_EQ(work.abzug.AEP_TS2, 3.5f);
+    EXPECT_FLOAT_EQ(work.abzug.Flaeche_TS2, 1000.0f);
+    EXPECT_EQ(work.abzug.Mittel[ABR_TS2], TRUE);
+    EXPECT_EQ(work.abzug.Mittel[ABR_TS], TRUE);
+    EXPECT_EQ(work.work.m_ZTVA.AD_GR_TDS2, 25.0f);
+    EXPECT_EQ(work.work.Station_Abstand, 25);
+    ASSERT_EQ(file.sheets.size(), 1u);
+    EXPECT_EQ(file.sheets[0].sheet.MessType[1], 0);
+    EXPECT_EQ(file.sheets[0].sheet.MessType[3], 9);
+    EXPECT_FALSE(file.sheets[0].hasDevice);
+    ASSERT_EQ(file.measurements.size(), 3u);
+    EXPECT_FLOAT_EQ(file.measurements[0].Schicht[1], -1.0f);
+    EXPECT_EQ(file.points[2].LZA, "");
+    // Written, read back and written again: the same bytes.
+    const std::string written = EncodeTransferLines(FormatTransferFile(file));
+    EXPECT_EQ(EncodeTransferLines(FormatTransferFile(ReadTransferFile(written).file)), written);
 }
 
 } // namespace
