@@ -8,9 +8,12 @@
 #include "data/records/CBauleistung.h"
 #include "data/gateway/CDb.h"
 #include "data/tables/CTable_Aufmassblatt.h"
+#include "data/gateway/DaoError.h"
 #include "data/text/DateText.h"
 #include "data/records/layertypes/LayerBits.h"
 #include "data/text/NumberText.h"
+
+#include "platform/dao/CDaoException.h"
 
 IMPLEMENT_DYNAMIC(CListAufmassblaetter, CPersListCtrl)
 
@@ -129,7 +132,8 @@ BOOL CListAufmassblaetter::Fill(LONG bauleistungId)
             }
         }
         table.Close();
-    } catch (CException* e) {
+    } catch (CDaoException* e) {
+        ShowDaoError(e);
         e->Delete();
         return FALSE;
     }

@@ -14,6 +14,8 @@ class CListAufmassblaetter : public CPersListCtrl {
     DECLARE_DYNAMIC(CListAufmassblaetter)
 public:
     BOOL InitColumns();
+    // FALSE when a row could not be added or a database error was shown;
+    // the rows added until then stay.
     BOOL Fill(LONG bauleistungId);
     // The sheet id of the first selected row, -1 when none.
     LONG GetSelectedData() const;

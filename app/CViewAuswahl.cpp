@@ -8,24 +8,21 @@
 #include "data/records/CBauleistung.h"
 #include "data/records/CBaumassnahme.h"
 #include "data/gateway/CDb.h"
-#include "data/tables/CTable_Aufmassblatt.h"
 #include "data/tables/CTable_Bauleistung.h"
-#include "data/tables/CTable_Messung.h"
+#include "data/gateway/DaoError.h"
 #include "data/text/DateText.h"
-#include "data/gateway/DbTransaction.h"
 #include "exchange/dialogs/CBaumassnahmeExport.h"
 #include "exchange/dialogs/CBaumassnahmeImport.h"
 #include "data/text/NumberText.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
+#include "platform/dao/CDaoException.h"
 #include "platform/gdi/GdiConstants.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWaitCursor.h"
 #include "res/resource.h"
 
 #include <cstdio>
-#include <set>
-#include <vector>
 
 IMPLEMENT_DYNCREATE(CViewAuswahl, CFormView)
 
@@ -223,7 +220,8 @@ void CViewAuswahl::FillBauleistungen()
                     m_strBLInfo += "\r\nBemerkungen:\r\n" + work.Bemerkungen;
             }
             works.Close();
-        } catch (CException* e) {
+        } catch (CDaoException* e) {
+            ShowDaoError(e);
             e->Delete();
         }
     }
@@ -421,74 +419,9 @@ void CViewAuswahl::OnABLoeschen()
         return;
     if (AfxMessageBox("Soll das Aufmaßblatt wirklich gelöscht werden?", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
         return;
-    // Renumbering only follows a delete that happened, so numbers stay 1..n.
-    if (DeleteSheetMeasurements())
-        RenumberSheets(sheet.LfdNr);
+    m_pDb->DeleteAufmassblattAndRenumber(sheet.Aufmassblatt_ID);
     m_pDb->m_AB_ID = -1;
     RefreshInfo();
-}
-
-bool CViewAuswahl::DeleteSheetMeasurements()
-{
-    CDb& db = *m_pDb;
-    LONG workId = db.m_BL_ID;
-    LONG sheetId = db.m_AB_ID;
-    try {
-        korvalin::DbTransaction transaction(db.m_Database);
-        auto numbersOf = [&](LONG id, auto&& visit) {
-            CTable_Messung rows(&db.m_Database);
-            rows.m_strFilter.Format("Aufmassblatt_ID = %d", int(id));
-            rows.Open(dbOpenDynaset);
-            for (; !rows.IsEOF(); rows.MoveNext())
-                visit(rows.m_Data.LfdNr);
-            rows.Close();
-        };
-        std::vector<float> own;
-        numbersOf(sheetId, [&](float number) { own.push_back(number); });
-        std::set<float> measuredElsewhere;
-        CTable_Aufmassblatt sheets(&db.m_Database);
-        sheets.OpenForBauleistung(workId, nullptr);
-        for (; !sheets.IsEOF(); sheets.MoveNext()) {
-            if (sheets.m_Data.Aufmassblatt_ID != sheetId)
-                numbersOf(sheets.m_Data.Aufmassblatt_ID, [&](float number) { measuredElsewhere.insert(number); });
-        }
-        sheets.Close();
-        for (float number : own) {
-            if (!measuredElsewhere.count(number))
-                db.DeleteMesspunkt(workId, number);
-        }
-        if (!db.DeleteAufmassblatt(sheetId))
-            return false;
-        transaction.Commit();
-    } catch (CException* e) {
-        e->Delete();
-        return false;
-    }
-    return true;
-}
-
-void CViewAuswahl::RenumberSheets(SHORT oldNumber)
-{
-    try {
-        CTable_Aufmassblatt sheets(&m_pDb->m_Database);
-        sheets.OpenForBauleistung(m_pDb->m_BL_ID, nullptr);
-        std::vector<LONG> later;
-        for (; !sheets.IsEOF(); sheets.MoveNext()) {
-            if (sheets.m_Data.LfdNr > oldNumber)
-                later.push_back(sheets.m_Data.Aufmassblatt_ID);
-        }
-        sheets.Close();
-        for (LONG id : later) {
-            CAufmassblatt sheet;
-            sheet.Aufmassblatt_ID = id;
-            if (!m_pDb->GetAufmassblatt(sheet))
-                continue;
-            sheet.LfdNr = SHORT(sheet.LfdNr - 1);
-            m_pDb->UpdateAufmassblatt(sheet, false);
-        }
-    } catch (CException* e) {
-        e->Delete();
-    }
 }
 
 void CViewAuswahl::OnAlleAusdrucken()

@@ -67,11 +67,6 @@ protected:
 
 private:
     void EditAufmassblatt(int mode);
-    // Deletes the current sheet with its measurements and the measuring
-    // points no other sheet measures, in one transaction; false when nothing
-    // was deleted.
-    bool DeleteSheetMeasurements();
-    void RenumberSheets(SHORT oldNumber);
     void ShowLists(BOOL hide);
     void TransferTexts() { UpdateData(FALSE); }
     void MakeGroupTitlesBold();

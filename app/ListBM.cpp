@@ -8,7 +8,10 @@
 #include "data/records/CBaumassnahme.h"
 #include "data/gateway/CDb.h"
 #include "data/tables/CTable_Baumassnahme.h"
+#include "data/gateway/DaoError.h"
 #include "data/text/DateText.h"
+
+#include "platform/dao/CDaoException.h"
 
 IMPLEMENT_DYNAMIC(ListBM, CPersListCtrl)
 
@@ -89,7 +92,8 @@ BOOL ListBM::Fill()
             }
         }
         table.Close();
-    } catch (CException* e) {
+    } catch (CDaoException* e) {
+        ShowDaoError(e);
         e->Delete();
         return FALSE;
     }

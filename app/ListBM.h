@@ -13,6 +13,8 @@ class ListBM : public CPersListCtrl {
     DECLARE_DYNAMIC(ListBM)
 public:
     BOOL InitColumns();
+    // FALSE when a row could not be added or a database error was shown;
+    // the rows added until then stay.
     BOOL Fill();
     const CString& GetInfoText() const { return m_strInfo; }
     int GetSelectedIndex() const;

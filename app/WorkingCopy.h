@@ -35,9 +35,5 @@ public:
     Saved Save(CDb& db, const CString& password) const;
 
 private:
-    // A complete, flushed copy of temp.mdb under a unique name in the
-    // folder; "" after a failure (nothing is left behind then).
-    CString WriteNewMain() const;
-
     CString m_strFolder;
 };

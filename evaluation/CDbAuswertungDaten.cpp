@@ -8,14 +8,14 @@
 
 namespace {
 
-// The list loads pass database errors on; the evaluation is built from what
-// was loaded, without a message of its own.
+// The list loads pass database errors on to this caller.
 template <typename F>
 void Tolerant(F&& load)
 {
     try {
         load();
     } catch (CException* e) {
+        // The evaluation shows no error of its own: it is built from what was loaded.
         e->Delete();
     }
 }

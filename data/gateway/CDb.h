@@ -5,7 +5,8 @@
 // the view settings that outlive the views, the letterhead table and the
 // object and measuring-point lists of the current work item. Every other
 // part reaches it through korvalin::GetDb (data/DbAccess.h); the records
-// read their reference texts through it as IReferenceLookup.
+// read their reference texts through it as IReferenceLookup, the
+// measuring-point list and the measurement cursor reach it as IMesspunktStore.
 //
 // Invariants:
 // 1. m_bOpen == every table object exists and is open on m_Database.
@@ -18,6 +19,7 @@
 #include "data/records/containers/BLObjektList.h"
 #include "data/records/CBriefkopf.h"
 #include "data/records/CMessmethode.h"
+#include "data/gateway/IMesspunktStore.h"
 #include "data/gateway/IObjektRows.h"
 #include "data/records/IReferenceLookup.h"
 #include "data/gateway/ISheetStore.h"
@@ -76,7 +78,7 @@ class CTable_Waehrung;
 class CTable_ZTVA;
 class CTable_ZTVT;
 
-class CDb : public IReferenceLookup, public ISheetStore, public IObjektRows {
+class CDb : public IReferenceLookup, public ISheetStore, public IObjektRows, public IMesspunktStore {
 public:
     CDb();
     virtual ~CDb();
@@ -91,6 +93,7 @@ public:
     // database; safe to call at any time and repeatedly.
     void Close();
     bool IsOpen() const { return m_bOpen; }
+    CDaoDatabase& GetDatabase() override { return m_Database; }
 
     // The defaults row into m_Standard and the two deduction arrays; makes
     // sure the blank default QS number exists. DAO errors pass to the caller.
@@ -196,18 +199,18 @@ public:
     bool GetBaumassnahme(CBaumassnahme& record);
     bool GetBauleistung(CBauleistung& record, LONG id);
     bool GetCurrentBauleistung(CBauleistung& record);
-    bool LoadBauleistung(CBauleistung& record, LONG id);
+    bool LoadBauleistung(CBauleistung& record, LONG id) override;
     // The work item's ZTV Asphalt and ZTV T rule sets into its copies; a
     // missing rule set leaves its copy as it was.
     void LoadRuleSets(CBauleistung& record);
     bool GetZTVAOfBauleistung(CBauleistung& record);
     bool GetZTVTOfBauleistung(CBauleistung& record);
-    bool GetAufmassblatt(CAufmassblatt& sheet);
+    bool GetAufmassblatt(CAufmassblatt& sheet) override;
     bool GetAufmassblattByNr(CAufmassblatt& sheet) override;
     bool GetObjektByNr(CBLObjekt& object);
     // The row, then station and label of the work item's point; false when
     // either is missing (the row's columns are copied already then).
-    bool GetMessung(CMessung& measurement, LONG bauleistungId);
+    bool GetMessung(CMessung& measurement, LONG bauleistungId) override;
     bool GetMesspunkt(CMesspunkt& point);
     bool GetAbrBereich(CAbrBereich& area);
     bool GetAbzugsberechnung(CAbzugsberechnung& record, LONG bauleistungId);
@@ -216,15 +219,15 @@ public:
     bool GetCurrentAbzugsberechnung(CAbzugsberechnung& record);
     // DAO errors pass to the caller.
     LONG GetAufmassblattCount(LONG bauleistungId) override;
-    bool ReadMesspunktData(LONG bauleistungId, float lfdNr, Messpunkt_Data& row);
+    bool ReadMesspunktData(LONG bauleistungId, float lfdNr, Messpunkt_Data& row) override;
     bool UpdateBaumassnahme(CBaumassnahme& record);
     bool UpdateBauleistung(CBauleistung& record);
     bool UpdateAufmassblatt(CAufmassblatt& sheet, bool force) override;
     bool UpdateAbrBereich(CAbrBereich& area);
     // Compares and writes the five readings and the remark only.
-    bool UpdateMessung(CMessung measurement, bool* changed);
+    bool UpdateMessung(CMessung measurement, bool* changed) override;
     bool UpdateMesspunkt(CMesspunkt point);
-    bool UpdateMesspunktData(Messpunkt_Data& row, bool* changed);
+    bool UpdateMesspunktData(Messpunkt_Data& row, bool* changed) override;
     bool UpdateAbzugsberechnung(CAbzugsberechnung& record);
     bool AddBaumassnahme(CBaumassnahme& record);
     bool AddBauleistung(CBauleistung& record);
@@ -232,15 +235,21 @@ public:
     bool AddAbrBereich(CAbrBereich& area);
     bool AddObjekt(const CBLObjekt& object);
     bool AddMesspunkt(const CMesspunkt& point);
-    bool AddMessung(const CMessung& measurement);
+    bool AddMessung(const CMessung& measurement) override;
     bool AddAbzugsberechnung(const CAbzugsberechnung& record);
-    bool AppendMesspunktData(Messpunkt_Data& row);
+    bool AppendMesspunktData(Messpunkt_Data& row) override;
     bool DeleteBaumassnahme(LONG id);
     bool DeleteBauleistung(LONG id);
     bool DeleteAufmassblatt(LONG id);
+    // The sheet's delete as the selection view runs it, in one transaction:
+    // the sheet with its measurements, the work item's measuring points that
+    // no other sheet measures, and every later sheet of the work item one
+    // number down, so the numbers stay 1..n. False when the sheet is missing
+    // or a write failed (the DAO error is shown); nothing changes then.
+    bool DeleteAufmassblattAndRenumber(LONG id);
     bool DeleteAbrBereich(SHORT id);
-    bool DeleteMessung(LONG sheetId, float lfdNr);
-    bool DeleteMesspunkt(LONG bauleistungId, float lfdNr);
+    bool DeleteMessung(LONG sheetId, float lfdNr) override;
+    bool DeleteMesspunkt(LONG bauleistungId, float lfdNr) override;
 
     // The object list of the current work item (m_Objekte); it reaches the
     // database only through SaveObjekte. DAO errors pass to the caller.

@@ -53,7 +53,7 @@ void CDb::LoadMesspunkteForSheet(const CAufmassblatt& sheet)
 void CDb::LoadMesspunkteOfCurrentSheet()
 {
     try {
-        m_Messpunkte.LoadAufmassblatt(&m_Database, m_AB_ID);
+        m_Messpunkte.LoadAufmassblatt(this, m_AB_ID);
     } catch (CDaoException* e) {
         ShowDaoError(e);
         e->Delete();

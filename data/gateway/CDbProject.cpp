@@ -8,7 +8,9 @@
 // 1. A delete of a project, work item or sheet removes every row that
 //    depends on it (work items; sheets, measuring points, objects, billing
 //    areas, deduction settings; measurements) in one transaction: on any
-//    error nothing is deleted and the result is false.
+//    error nothing is deleted and the result is false. The same holds for a
+//    sheet deleted together with its own measuring points and the closing
+//    of the gap in the numbers of the work item's sheets.
 // 2. An insert of a project, work item or sheet first removes, in the same
 //    transaction, rows that an older file may still hold under the new id,
 //    so a new record never inherits them.
@@ -37,6 +39,11 @@
 #include "data/records/MesspunktAreas.h"
 #include "data/tables/RowColumns.h"
 #include "data/text/Today.h"
+
+#include "platform/core/CTime.h"
+
+#include <set>
+#include <vector>
 
 using korvalin::gateway::Guarded;
 using korvalin::gateway::InsertRow;
@@ -101,6 +108,64 @@ void RemoveWorkItemDependents(CDaoDatabase& database, LONG workId)
     DeleteWhere<CTable_Objekt>(database, "Bauleistung_ID", workId);
     DeleteWhere<CTable_AbrBer>(database, "Bauleistung_ID", workId);
     DeleteWhere<CTable_Abzugsberechnung>(database, "Bauleistung_ID", workId);
+}
+
+// The running numbers measured on the sheet.
+std::vector<float> MeasuredNumbers(CDaoDatabase& database, LONG sheetId)
+{
+    std::vector<float> numbers;
+    CTable_Messung rows(&database);
+    rows.m_strFilter.Format("Aufmassblatt_ID = %d", sheetId);
+    rows.Open(dbOpenDynaset);
+    for (; !rows.IsEOF(); rows.MoveNext())
+        numbers.push_back(rows.m_Data.LfdNr);
+    rows.Close();
+    return numbers;
+}
+
+// The work item's measuring points that the sheet measures and no other
+// sheet of the work item does.
+void RemovePointsMeasuredOnlyBy(CDaoDatabase& database, LONG workId, LONG sheetId)
+{
+    std::set<float> only;
+    for (float number : MeasuredNumbers(database, sheetId))
+        only.insert(number);
+    CTable_Aufmassblatt sheets(&database);
+    sheets.OpenForBauleistung(workId, "");
+    for (; !sheets.IsEOF() && !only.empty(); sheets.MoveNext()) {
+        if (sheets.m_Data.Aufmassblatt_ID == sheetId)
+            continue;
+        for (float number : MeasuredNumbers(database, sheets.m_Data.Aufmassblatt_ID))
+            only.erase(number);
+    }
+    sheets.Close();
+    if (only.empty())
+        return;
+    CTable_Messpunkt points(&database);
+    points.m_strFilter.Format("Bauleistung_ID = %d", workId);
+    points.Open(dbOpenDynaset);
+    for (; !points.IsEOF(); points.MoveNext()) {
+        if (only.count(points.m_Data.LfdNr))
+            points.Delete();
+    }
+    points.Close();
+}
+
+// Moves each sheet of the work item numbered above number one number down,
+// stamped as changed now, as an update of the sheet would.
+void CloseNumberGap(CDaoDatabase& database, LONG workId, SHORT number)
+{
+    CTable_Aufmassblatt sheets(&database);
+    sheets.OpenForBauleistung(workId, "");
+    for (; !sheets.IsEOF(); sheets.MoveNext()) {
+        if (sheets.m_Data.LfdNr <= number)
+            continue;
+        sheets.Edit();
+        sheets.m_Data.LfdNr = SHORT(sheets.m_Data.LfdNr - 1);
+        sheets.m_Data.geaendert_am = static_cast<LONG>(CTime::GetCurrentTime().GetTime());
+        sheets.Update();
+    }
+    sheets.Close();
 }
 
 // The work items of a project id with everything that hangs on them.
@@ -574,6 +639,23 @@ bool CDb::DeleteAufmassblatt(LONG id)
     return DeleteWithCascade(
         m_Database, m_pAufmassblatt, m_bModified, [&](CTable_Aufmassblatt& t) { return SeekKey(t, Key(id)); },
         [&] { RemoveSheetDependents(m_Database, id); });
+}
+
+bool CDb::DeleteAufmassblattAndRenumber(LONG id)
+{
+    CAufmassblatt sheet;
+    sheet.Aufmassblatt_ID = id;
+    if (!GetAufmassblatt(sheet))
+        return false;
+    // The sheet's own number is not above itself: the gap closes whether the
+    // later sheets move before or after its row goes.
+    return DeleteWithCascade(
+        m_Database, m_pAufmassblatt, m_bModified, [&](CTable_Aufmassblatt& t) { return SeekKey(t, Key(id)); },
+        [&] {
+            RemovePointsMeasuredOnlyBy(m_Database, sheet.Bauleistung_ID, id);
+            RemoveSheetDependents(m_Database, id);
+            CloseNumberGap(m_Database, sheet.Bauleistung_ID, sheet.LfdNr);
+        });
 }
 
 bool CDb::DeleteAbrBereich(SHORT id)

@@ -28,6 +28,8 @@ void DbTransaction::Rollback() noexcept
     try {
         m_database.Rollback();
     } catch (CException* e) {
+        // The error that ended the transaction is the one its caller reports;
+        // closing the database rolls back a transaction that stayed open.
         e->Delete();
     }
 }

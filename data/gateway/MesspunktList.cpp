@@ -3,12 +3,11 @@
 
 #include "data/records/CAufmassblatt.h"
 #include "data/records/CBauleistung.h"
-#include "data/gateway/CDb.h"
 #include "data/records/CMessung.h"
 #include "data/tables/CTable_Aufmassblatt.h"
 #include "data/tables/CTable_Messpunkt.h"
 #include "data/tables/CTable_Messung.h"
-#include "data/gateway/DbAccess.h"
+#include "data/gateway/IMesspunktStore.h"
 #include "data/records/MesspunktAreas.h"
 #include "data/gateway/MessungCursor.h"
 
@@ -58,7 +57,7 @@ void MesspunktList::AppendPointRow(const Messpunkt_Data& row)
         StationMax = row.Station;
 }
 
-void MesspunktList::LoadBauleistung(CDb* db, LONG bauleistungId, LONG leaveOut, float stationStart,
+void MesspunktList::LoadBauleistung(IMesspunktStore* db, LONG bauleistungId, LONG leaveOut, float stationStart,
                                     BOOL allSheets)
 {
     RemoveAll();
@@ -66,7 +65,7 @@ void MesspunktList::LoadBauleistung(CDb* db, LONG bauleistungId, LONG leaveOut, 
     CBauleistung work;
     db->LoadBauleistung(work, bauleistungId);
 
-    CTable_Messpunkt points(&db->m_Database);
+    CTable_Messpunkt points(&db->GetDatabase());
     points.m_strFilter.Format("Bauleistung_ID = %d", bauleistungId);
     points.m_strSort = "LfdNr";
     points.Open(dbOpenDynaset);
@@ -74,13 +73,13 @@ void MesspunktList::LoadBauleistung(CDb* db, LONG bauleistungId, LONG leaveOut, 
         AppendPointRow(points.m_Data);
     points.Close();
 
-    CTable_Aufmassblatt sheets(&db->m_Database);
+    CTable_Aufmassblatt sheets(&db->GetDatabase());
     sheets.OpenForBauleistung(bauleistungId, "");
     for (; !sheets.IsEOF(); sheets.MoveNext()) {
         const CAufmassblatt sheet = sheets.m_Data;
         if (sheet.Aufmassblatt_ID == leaveOut && !allSheets)
             continue;
-        CTable_Messung measurements(&db->m_Database);
+        CTable_Messung measurements(&db->GetDatabase());
         measurements.m_strFilter.Format("Aufmassblatt_ID = %d", sheet.Aufmassblatt_ID);
         measurements.Open(dbOpenDynaset);
         for (; !measurements.IsEOF(); measurements.MoveNext()) {
@@ -96,19 +95,16 @@ void MesspunktList::LoadBauleistung(CDb* db, LONG bauleistungId, LONG leaveOut, 
     sheets.Close();
 }
 
-void MesspunktList::LoadAufmassblatt(CDaoDatabase* database, LONG sheetId)
+void MesspunktList::LoadAufmassblatt(IMesspunktStore* db, LONG sheetId)
 {
     RemoveAll();
-    CDb* db = korvalin::GetDb();
-    if (!db)
-        return;
     CAufmassblatt sheet;
     sheet.Aufmassblatt_ID = sheetId;
     db->GetAufmassblatt(sheet);
     CBauleistung work;
     db->LoadBauleistung(work, sheet.Bauleistung_ID);
 
-    CTable_Messpunkt points(database);
+    CTable_Messpunkt points(&db->GetDatabase());
     points.m_strFilter.Format("Bauleistung_ID = %d", sheet.Bauleistung_ID);
     points.m_strSort = "LfdNr";
     points.Open(dbOpenDynaset);
@@ -125,14 +121,14 @@ void MesspunktList::LoadAufmassblatt(CDaoDatabase* database, LONG sheetId)
     points.Close();
 }
 
-void MesspunktList::LoadAll(CDb* db, LONG bauleistungId)
+void MesspunktList::LoadAll(IMesspunktStore* db, LONG bauleistungId)
 {
     RemoveAll();
     StationStart = StationMax = 0.0f;
     CBauleistung work;
     db->LoadBauleistung(work, bauleistungId);
 
-    CTable_Aufmassblatt sheets(&db->m_Database);
+    CTable_Aufmassblatt sheets(&db->GetDatabase());
     sheets.OpenForBauleistung(bauleistungId, "");
     MessungCursor cursor(db, bauleistungId);
     for (; !sheets.IsEOF(); sheets.MoveNext()) {

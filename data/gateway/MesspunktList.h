@@ -18,9 +18,8 @@
 
 class CAufmassblatt;
 class CBauleistung;
-class CDaoDatabase;
-class CDb;
 class CMessung;
+class IMesspunktStore;
 
 class MesspunktList : public CArray<CMesspunkt, const CMesspunkt&> {
     DECLARE_DYNAMIC(MesspunktList)
@@ -28,14 +27,13 @@ public:
     // Every measuring point of the work item, joined with the measurements
     // of its sheets; the sheet leaveOut is skipped unless allSheets. A point
     // measured on several sheets keeps the values of the sheet read last.
-    void LoadBauleistung(CDb* db, LONG bauleistungId, LONG leaveOut, float stationStart, BOOL allSheets);
+    void LoadBauleistung(IMesspunktStore* db, LONG bauleistungId, LONG leaveOut, float stationStart, BOOL allSheets);
     // The measuring points of the sheet's work item that have a measurement
-    // on the sheet, joined with it (through the application's gateway;
-    // empty while there is none).
-    void LoadAufmassblatt(CDaoDatabase* database, LONG sheetId);
+    // on the sheet, joined with it.
+    void LoadAufmassblatt(IMesspunktStore* db, LONG sheetId);
     // One entry per measurement of every sheet of the work item, in sheet
     // order and LfdNr order within a sheet.
-    void LoadAll(CDb* db, LONG bauleistungId);
+    void LoadAll(IMesspunktStore* db, LONG bauleistungId);
 
     // The first entry with exactly this running number; an entry whose five
     // thicknesses are 0 counts as missing unless alsoEmpty.

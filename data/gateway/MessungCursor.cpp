@@ -3,13 +3,13 @@
 
 #include "data/records/CAufmassblatt.h"
 #include "data/records/CBauleistung.h"
-#include "data/gateway/CDb.h"
 #include "data/tables/CTable_Messung.h"
+#include "data/gateway/IMesspunktStore.h"
 #include "data/records/MesspunktAreas.h"
 #include "data/gateway/MesspunktList.h"
 
-MessungCursor::MessungCursor(CDb* db, LONG bauleistungId)
-    : m_pDb(db), m_BL_ID(bauleistungId), m_pMessung(std::make_unique<CTable_Messung>(&db->m_Database))
+MessungCursor::MessungCursor(IMesspunktStore* db, LONG bauleistungId)
+    : m_pDb(db), m_BL_ID(bauleistungId), m_pMessung(std::make_unique<CTable_Messung>(&db->GetDatabase()))
 {
 }
 

@@ -14,12 +14,12 @@
 
 class CAufmassblatt;
 class CBauleistung;
-class CDb;
 class CTable_Messung;
+class IMesspunktStore;
 
 class MessungCursor {
 public:
-    MessungCursor(CDb* db, LONG bauleistungId);
+    MessungCursor(IMesspunktStore* db, LONG bauleistungId);
     ~MessungCursor();
     MessungCursor(const MessungCursor&) = delete;
     MessungCursor& operator=(const MessungCursor&) = delete;
@@ -49,7 +49,7 @@ private:
     void ReadCurrent();
 
     CMessung m_Messung;
-    CDb* m_pDb;
+    IMesspunktStore* m_pDb;
     LONG m_BL_ID;
     std::unique_ptr<CTable_Messung> m_pMessung;
     Messpunkt_Data m_Punkt;

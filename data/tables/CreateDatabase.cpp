@@ -2,10 +2,10 @@
 // so the rows are bound exactly as the program binds them.
 #include "data/tables/CreateDatabase.h"
 
-#include "data/upgrade/BuiltInRuleSets.h"
 #include "data/tables/CTable_QSNr.h"
 #include "data/tables/CTable_Standard.h"
 #include "data/tables/CTable_Version.h"
+#include "data/upgrade/FreshRuleSets.h"
 #include "data/tables/Schema.h"
 
 #include "platform/core/FileSystem.h"

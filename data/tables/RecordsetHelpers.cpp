@@ -15,6 +15,7 @@ void AbandonEdit(CDaoRecordset& recordset) noexcept
         if (recordset.IsOpen() && recordset.GetEditMode() != dbEditNone)
             recordset.CancelUpdate();
     } catch (CException* e) {
+        // Clean-up after an error that has been reported already.
         e->Delete();
     }
 }
@@ -25,6 +26,7 @@ void MoveFirstQuietly(CDaoRecordset& recordset) noexcept
         if (recordset.IsOpen())
             recordset.MoveFirst();
     } catch (CException* e) {
+        // An emptied table has no first row; the delete that emptied it still counts.
         e->Delete();
     }
 }
@@ -34,6 +36,7 @@ void ReportDaoError(CDaoRecordset& recordset, CDaoException* e) noexcept
     try {
         ShowDaoError(e);
     } catch (CException* inner) {
+        // The box itself failed; the false result of the caller still reports the error.
         inner->Delete();
     }
     e->Delete();
@@ -57,7 +60,7 @@ bool DeleteAtKey(CDaoRecordset& recordset, COleVariant* key1, COleVariant* key2,
     } catch (CDaoException* e) {
         if (report)
             ReportDaoError(recordset, e);
-        else
+        else // the caller asked for no message; its false result tells of the failure
             DropDaoError(recordset, e);
     }
     MoveFirstQuietly(recordset);

@@ -3,11 +3,13 @@
 #include "data/text/CDatei.h"
 
 #include "platform/core/CStdioFile.h"
+#include "platform/core/Codec1252.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -45,6 +47,7 @@ bool CDatei::LoadText()
             ok = true;
         }
     } catch (CException* e) {
+        // A text file reports failure by its result alone; the callers decide on a message.
         e->Delete();
         RemoveAllLines();
     }
@@ -55,21 +58,19 @@ bool CDatei::LoadText()
 
 bool CDatei::Save()
 {
-    bool ok = false;
-    CStdioFile file;
-    try {
-        if (file.Open(m_strPfad, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
-            for (POSITION pos = m_lines.GetHeadPosition(); pos;) {
-                file.WriteString(m_lines.GetNext(pos));
-                file.WriteString("\n");
-            }
-            file.Close();
-            ok = true;
-        }
-    } catch (CException* e) {
-        e->Delete();
+    // As the text-mode file writes it: Windows-1252, each "\n" as CR LF.
+    std::string text;
+    for (POSITION pos = m_lines.GetHeadPosition(); pos;) {
+        text += m_lines.GetNext(pos).Str();
+        text += '\n';
     }
-    return ok;
+    std::string bytes;
+    for (char c : AfxEncodeWindows1252(text)) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return AfxReplaceFileContents(m_strPfad, bytes) != FALSE;
 }
 
 bool CDatei::Exists(const char* path)

@@ -1,7 +1,7 @@
 // A line-oriented text file held in memory: its lines, its path and one cursor
-// that the search and walk operations share. Files are read and written
-// through the layer's text-mode file (Windows-1252 or UTF-8 in, Windows-1252
-// with CR LF out).
+// that the search and walk operations share. Files are read through the
+// layer's text-mode file (Windows-1252 or UTF-8) and written in its encoding
+// (Windows-1252 with CR LF).
 #pragma once
 
 #include "platform/core/CList.h"
@@ -25,7 +25,8 @@ public:
     // Empty lines at the end are dropped; false (and no lines) when the file
     // cannot be opened.
     bool LoadText();
-    // Every line followed by "\n"; false when the file cannot be created or written.
+    // Every line followed by "\n"; the file is replaced only by a complete,
+    // flushed new one, so on false it is as it was.
     bool Save();
     bool Exists(const char* path);
     bool CanOpen();

@@ -9,12 +9,10 @@
 #include "data/text/CDatei.h"
 #include "platform/core/Codec1252.h"
 #include "platform/core/Environment.h"
+#include "platform/core/FileOps.h"
 #include "platform/core/FileSystem.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -51,33 +49,19 @@ std::string SavedBytes(CDatei& config)
     return AfxEncodeWindows1252(text);
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
 // True when a new file holding config's lines could be written in folder.
 // A failed removal of the test file shows CDatei::Delete's message only.
 bool FolderIsWritable(const CString& folder, CDatei& config)
 {
-    std::string path = AfxNormalizePath(folder + "/korvalin-schreibtest-XXXXXX").Str();
-    int fd = mkstemp(path.data());
+    std::string path;
+    int fd = FileOps::CreateUnique(AfxNormalizePath(folder + "/korvalin-schreibtest-").Str(), 0600, path);
     if (fd < 0)
         return false;
-    bool written = WriteAll(fd, SavedBytes(config));
-    if (close(fd) != 0)
-        written = false;
+    std::string bytes = SavedBytes(config);
+    bool written = FileOps::WriteAll(path.c_str(), fd, bytes.data(), bytes.size());
+    written = FileOps::Close(path.c_str(), fd) && written;
     if (!written) {
-        unlink(path.c_str());
+        FileOps::Unlink(path.c_str());
         return false;
     }
     CDatei probe;

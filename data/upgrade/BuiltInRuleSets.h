@@ -1,13 +1,11 @@
 // The built-in rule sets that come with the program: the ZTV T and ZTV
-// Asphalt records the schema upgrade writes, as data tables with their limit
-// values, and the writing of all of them into a fresh database through the
-// upgrade's own rule-set steps, so a fresh and an upgraded file hold the same.
+// Asphalt records that the schema upgrade writes and that a fresh database
+// gets, as data tables with their limit values, and the name of the built-in
+// TP D. Plain data: nothing here touches a database.
 #pragma once
 
 #include "data/records/ZTVA_Data.h"
 #include "data/records/ZTVT_Data.h"
-
-class CDaoDatabase;
 
 namespace korvalin {
 
@@ -32,10 +30,5 @@ ZTVT_Data BuiltInZtvtAsphaltoberbau();
 // The TP D rule set that files of version 1.0 carry as the built-in one.
 inline constexpr const char* kTpdStB89Vorschrift = "TPD - StB 89";
 inline constexpr const char* kTpdStB89Fassung = "89";
-
-// Called on every fresh database, inside its creating transaction, with
-// empty rule-set tables. DAO errors pass to the caller; a step that reports
-// failure throws a CDaoException as well.
-void AddBuiltInRuleSets(CDaoDatabase& database);
 
 } // namespace korvalin

@@ -1,5 +1,7 @@
 #include "platform/core/CFile.h"
 
+#include "platform/core/FileOps.h"
+
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -94,8 +96,8 @@ BOOL CFile::Open(const char* path, UINT openFlags, CFileException* error)
     bool truncate = create && !(openFlags & modeNoTruncate);
     CString resolved = truncate ? AfxNormalizePath(path) : AfxResolvePathNoCase(path);
     // No O_TRUNC: a file held by someone else must not be emptied before the lock test.
-    int oflags = OpenAccess(openFlags) | O_CLOEXEC | (create ? O_CREAT : 0);
-    int fd = ::open(resolved, oflags, 0666);
+    int oflags = OpenAccess(openFlags) | (create ? O_CREAT : 0);
+    int fd = FileOps::Open(resolved, oflags, 0666);
     if (fd < 0) {
         FillError(error, errno, resolved);
         return FALSE;
@@ -128,9 +130,7 @@ UINT CFile::Read(void* buf, UINT count)
     char* out = static_cast<char*>(buf);
     UINT done = 0;
     while (done < count) {
-        ssize_t n = ::read(m_fd, out + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        ssize_t n = FileOps::Read(m_strFileName, m_fd, out + done, count - done);
         if (n < 0)
             ThrowOsError(errno);
         if (n == 0)
@@ -149,15 +149,8 @@ void CFile::WriteAll(const char* bytes, size_t n) const
 {
     if (m_fd < 0)
         ThrowOsError(EBADF);
-    size_t done = 0;
-    while (done < n) {
-        ssize_t written = ::write(m_fd, bytes + done, n - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            ThrowOsError(errno);
-        done += size_t(written);
-    }
+    if (!FileOps::WriteAll(m_strFileName, m_fd, bytes, n))
+        ThrowOsError(errno);
 }
 
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
@@ -193,7 +186,7 @@ ULONGLONG CFile::GetLength() const
 
 void CFile::Flush()
 {
-    if (m_fd >= 0 && ::fsync(m_fd) != 0 && errno != EINVAL)
+    if (m_fd >= 0 && !FileOps::Sync(m_strFileName, m_fd) && errno != EINVAL)
         ThrowOsError(errno);
 }
 
@@ -203,7 +196,7 @@ void CFile::Close()
         return;
     int fd = m_fd;
     m_fd = -1;
-    if (::close(fd) != 0 && errno != EINTR)
+    if (!FileOps::Close(m_strFileName, fd))
         ThrowOsError(errno);
 }
 
@@ -227,7 +220,7 @@ void CFile::ThrowOsError(int err) const
 void CFile::Remove(const char* path)
 {
     CString resolved = AfxResolvePathNoCase(path);
-    if (::unlink(resolved) != 0)
+    if (!FileOps::Unlink(resolved))
         AfxThrowFileException(AfxFileExceptionCause(errno), errno, resolved);
 }
 

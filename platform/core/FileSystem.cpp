@@ -1,5 +1,7 @@
 #include "platform/core/FileSystem.h"
 
+#include "platform/core/FileOps.h"
+
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -37,68 +39,65 @@ void CloseKeepingErrno(int fd)
     errno = err;
 }
 
-// 0 or the errno of the failure; never replaces an existing target.
-int RenameNoReplace(const char* from, const char* to)
-{
-    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    // The file system lacks the flag: a hard link fails on an existing target.
-    if (::link(from, to) == 0)
-        return ::unlink(from) == 0 ? 0 : errno;
-    if (errno == EEXIST)
-        return EEXIST;
-    if (Exists(to))
-        return EEXIST;
-    return ::rename(from, to) == 0 ? 0 : errno;
-}
-
-// Copies the rest of in to out; false with errno set on failure.
-bool CopyBytes(int in, int out)
+// Copies the rest of in (read from path) to out (written to name); false
+// with errno set on failure.
+bool CopyBytes(const char* path, int in, const char* name, int out)
 {
     char buf[64 * 1024];
     for (;;) {
-        ssize_t n = ::read(in, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
+        ssize_t n = FileOps::Read(path, in, buf, sizeof buf);
         if (n < 0)
             return false;
         if (n == 0)
             return true;
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = ::write(out, buf + done, size_t(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w < 0)
-                return false;
-            done += w;
-        }
+        if (!FileOps::WriteAll(name, out, buf, size_t(n)))
+            return false;
     }
 }
 
-// Writes a full copy of in (status st) beside to and returns the new file's
-// name, or "" with errno set; the copy carries st's mode and times.
-std::string WriteCopyBeside(int in, const struct stat& st, const CString& to)
+// Removes a file this layer created and gives up on; errno stays that of
+// the failure.
+void DropCreated(const std::string& name)
 {
-    std::string name = to.Str() + ".XXXXXX";
-    int out = ::mkostemp(name.data(), O_CLOEXEC);
-    if (out < 0)
+    int err = errno;
+    FileOps::Unlink(name.c_str());
+    errno = err;
+}
+
+// Writes a full, flushed copy of in (read from path, status st) to a new
+// file named prefix plus six characters and returns its name, or "" with
+// errno set (nothing left behind then); the copy carries st's mode and times.
+std::string WriteCopy(const char* path, int in, const struct stat& st, const std::string& prefix)
+{
+    std::string name;
+    ScopedFd out(FileOps::CreateUnique(prefix, 0600, name));
+    if (!out.Valid())
         return std::string();
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    bool ok = ::fchmod(out, st.st_mode & 0777) == 0 && CopyBytes(in, out) && ::futimens(out, times) == 0 &&
-              ::fsync(out) == 0;
-    if (!ok)
-        CloseKeepingErrno(out);
-    else
-        ok = ::close(out) == 0;
+    bool ok = ::fchmod(out.Get(), st.st_mode & 0777) == 0 && CopyBytes(path, in, name.c_str(), out.Get()) &&
+              ::futimens(out.Get(), times) == 0 && FileOps::Sync(name.c_str(), out.Get());
+    ok = FileOps::Close(name.c_str(), out.Release()) && ok;
     if (!ok) {
-        int err = errno;
-        ::unlink(name.c_str());
-        errno = err;
+        DropCreated(name);
         return std::string();
     }
     return name;
+}
+
+// The source of a copy, open for reading under a shared hold, or -1 with
+// errno set: missing, not a regular file or held exclusively.
+int OpenCopySource(const CString& from, struct stat& st)
+{
+    ScopedFd in(FileOps::Open(from, O_RDONLY));
+    if (!in.Valid())
+        return -1;
+    if (::fstat(in.Get(), &st) != 0 || ::flock(in.Get(), LOCK_SH | LOCK_NB) != 0)
+        return -1;
+    if (!S_ISREG(st.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
+    return in.Release();
 }
 
 // Whether a descriptor of any process holds path exclusively; errno is
@@ -173,30 +172,67 @@ BOOL CopyFileA(const char* src, const char* dst, BOOL failIfExists)
 {
     CString from = AfxResolvePathNoCase(src);
     CString to = failIfExists ? AfxNormalizePath(dst) : AfxResolvePathNoCase(dst);
-    int in = ::open(from, O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return FALSE;
     struct stat st;
-    bool ok = ::fstat(in, &st) == 0 && ::flock(in, LOCK_SH | LOCK_NB) == 0;
-    if (ok && !S_ISREG(st.st_mode)) {
-        errno = EISDIR;
-        ok = false;
-    }
-    if (ok && failIfExists && Exists(AfxResolvePathNoCase(dst))) {
+    ScopedFd in(OpenCopySource(from, st));
+    if (!in.Valid())
+        return FALSE;
+    if (failIfExists && Exists(AfxResolvePathNoCase(dst))) {
         errno = EEXIST;
-        ok = false;
+        return FALSE;
     }
-    ok = ok && MayReplace(to, st);
-    std::string copy = ok ? WriteCopyBeside(in, st, to) : std::string();
-    CloseKeepingErrno(in);
+    if (!MayReplace(to, st))
+        return FALSE;
+    std::string copy = WriteCopy(from, in.Get(), st, to.Str() + ".");
     if (copy.empty())
         return FALSE;
-    int err = failIfExists ? RenameNoReplace(copy.c_str(), to) : (::rename(copy.c_str(), to) == 0 ? 0 : errno);
-    if (err != 0) {
-        ::unlink(copy.c_str());
-        errno = err;
+    bool renamed = failIfExists ? FileOps::RenameNoReplace(copy.c_str(), to) : FileOps::Rename(copy.c_str(), to);
+    if (!renamed) {
+        DropCreated(copy);
         return FALSE;
     }
+    return TRUE;
+}
+
+CString AfxCopyToNewFile(const char* src, const char* prefix)
+{
+    CString from = AfxResolvePathNoCase(src);
+    struct stat st;
+    ScopedFd in(OpenCopySource(from, st));
+    if (!in.Valid())
+        return CString();
+    return CString(WriteCopy(from, in.Get(), st, AfxNormalizePath(prefix).Str()));
+}
+
+BOOL AfxReplaceFileContents(const char* path, std::string_view bytes)
+{
+    std::string target = AfxNormalizePath(path).Str();
+    // Write beside the file a link points at, so that the link stays.
+    struct stat st;
+    bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        errno = EISDIR;
+        return FALSE;
+    }
+    char real[PATH_MAX];
+    if (exists && ::realpath(target.c_str(), real))
+        target = real;
+    if (exists && HeldExclusively(target.c_str()))
+        return FALSE;
+    std::string name;
+    ScopedFd out(FileOps::CreateUnique(target + ".", 0666, name));
+    if (!out.Valid())
+        return FALSE;
+    bool ok = (!exists || ::fchmod(out.Get(), st.st_mode & 0777) == 0) &&
+              FileOps::WriteAll(name.c_str(), out.Get(), bytes.data(), bytes.size()) &&
+              FileOps::Sync(name.c_str(), out.Get());
+    ok = FileOps::Close(name.c_str(), out.Release()) && ok;
+    ok = ok && FileOps::Rename(name.c_str(), target.c_str());
+    if (!ok) {
+        DropCreated(name);
+        return FALSE;
+    }
+    // The new contents are in place; a folder that cannot be flushed changes nothing of that.
+    FileOps::SyncFolder(FileOps::FolderOf(target).c_str());
     return TRUE;
 }
 
@@ -217,20 +253,17 @@ BOOL MoveFileA(const char* oldPath, const char* newPath)
     }
     if (S_ISREG(st.st_mode) && HeldExclusively(from))
         return FALSE;
-    int err = RenameNoReplace(from, to);
-    if (err == EXDEV && S_ISREG(st.st_mode)) {
-        if (!CopyFileA(from, to, TRUE))
-            return FALSE;
-        if (DeleteFileA(from))
-            return TRUE;
-        // Both names would hold the file; keep only the original.
-        int deleteErr = errno;
-        ::unlink(to);
-        errno = deleteErr;
+    if (FileOps::RenameNoReplace(from, to))
+        return TRUE;
+    if (errno != EXDEV || !S_ISREG(st.st_mode))
         return FALSE;
-    }
-    errno = err;
-    return err == 0;
+    if (!CopyFileA(from, to, TRUE))
+        return FALSE;
+    if (DeleteFileA(from))
+        return TRUE;
+    // Both names would hold the file; keep only the original.
+    DropCreated(to.Str());
+    return FALSE;
 }
 
 BOOL DeleteFileA(const char* path)
@@ -245,7 +278,7 @@ BOOL DeleteFileA(const char* path)
     }
     if (S_ISREG(st.st_mode) && HeldExclusively(resolved))
         return FALSE;
-    return ::unlink(resolved) == 0;
+    return FileOps::Unlink(resolved);
 }
 
 DWORD GetFileAttributesA(const char* path)
@@ -282,7 +315,7 @@ HANDLE CreateFileA(const char* path, DWORD access, DWORD shareMode, LPSECURITY_A
         errno = EINVAL;
         return INVALID_HANDLE_VALUE;
     }
-    int fd = ::open(AfxResolvePathNoCase(path), oflags, 0666);
+    int fd = FileOps::Open(AfxResolvePathNoCase(path), oflags, 0666);
     if (fd < 0)
         return INVALID_HANDLE_VALUE;
     struct stat st;

@@ -2,14 +2,16 @@
 // and '/' as separators; returned paths use '/'. A file that must already
 // exist and is missing under its exact name is looked for case-insensitively
 // in its folder, as names match on Windows. Exclusive opens use flock on a
-// descriptor of their own (see FileLock.h), never fcntl locks. After a
-// FALSE result errno tells why.
+// descriptor of their own (see FileLock.h), never fcntl locks. Every call
+// that changes a file goes through FileOps.h. After a FALSE result errno
+// tells why.
 #pragma once
 
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
 #include <cstdint>
+#include <string_view>
 
 using HANDLE = void*;
 using HMODULE = void*;
@@ -39,6 +41,16 @@ using LPSECURITY_ATTRIBUTES = void*;
 // exclusively. Copies the bytes and the modification time into a new file
 // that then replaces dst, so a failed copy leaves dst as it was.
 BOOL CopyFileA(const char* src, const char* dst, BOOL failIfExists);
+// A full, flushed copy of src (its mode and times too) in a new file named
+// prefix plus six characters; its name, or "" with errno set and nothing
+// left behind. src is refused as CopyFileA refuses it.
+CString AfxCopyToNewFile(const char* src, const char* prefix);
+// Replaces the file at path (creates it when missing) with exactly bytes:
+// written and flushed under a new name beside it, then renamed over it, so
+// a failure leaves the old file as it was. An existing file keeps its mode,
+// a link keeps pointing at it. FALSE when path is a folder or held
+// exclusively, or a step fails.
+BOOL AfxReplaceFileContents(const char* path, std::string_view bytes);
 // FALSE when newPath exists, also under another case (never overwrites),
 // when oldPath is missing or held exclusively. Across file systems a file
 // is copied and removed.

@@ -10,7 +10,7 @@ IMPLEMENT_DYNAMIC(CFormView, CView)
 
 namespace {
 
-// Sends WM_SIZE to the form's window when the scroll area is resized.
+// Sends WM_SIZE to the form's window when its canvas is resized.
 class SizeWatcher : public QObject {
 public:
     SizeWatcher(HWND hwnd, QObject* parent) : QObject(parent), m_hwnd(hwnd) {}
@@ -36,13 +36,18 @@ BOOL CFormView::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const
 {
     if (!AfxFindDialogTemplate(int(m_nIDTemplate)))
         return FALSE;
-    return CView::Create(className, windowName, style, rect, parent, nID, context);
+    if (!CView::Create(className, windowName, style, rect, parent, nID, context))
+        return FALSE;
+    // As a window gets WM_SIZE when it is created; the canvas has the template's size yet.
+    QWidget* canvas = Native()->ClientWidget();
+    SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(unsigned(canvas->width()), unsigned(canvas->height())));
+    return TRUE;
 }
 
 std::unique_ptr<NativeWindow> CFormView::CreateViewWindow(DWORD, int id, QWidget* parent)
 {
     auto window = std::make_unique<NativeDialog>(*AfxFindDialogTemplate(int(m_nIDTemplate)), parent, id);
-    window->Widget()->installEventFilter(new SizeWatcher(window->Handle(), window->Widget()));
+    window->ClientWidget()->installEventFilter(new SizeWatcher(window->Handle(), window->ClientWidget()));
     return window;
 }
 

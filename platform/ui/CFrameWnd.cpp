@@ -5,6 +5,7 @@
 #include "platform/ui/CPreviewView.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/FramePlacement.h"
 #include "platform/ui/native/NativeDialog.h"
 #include "platform/ui/native/NativeWindow.h"
 #include "platform/ui/rc/ResourceImages.h"
@@ -462,7 +463,7 @@ BOOL CFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
     QWidget* widget = GetQWidget();
     if (!widget || !placement)
         return FALSE;
-    QRect normal = widget->isMaximized() || widget->isMinimized() ? widget->normalGeometry() : widget->geometry();
+    QRect normal = AfxNormalFrameRect(widget);
     // A window minimised from the maximised state returns to it.
     placement->flags = widget->isMinimized() && (widget->windowState() & Qt::WindowMaximized) ? WPF_RESTORETOMAXIMIZED : 0;
     placement->showCmd = widget->isMinimized() ? SW_SHOWMINIMIZED : widget->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
@@ -479,7 +480,7 @@ BOOL CFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
         return FALSE;
     const RECT& r = placement->rcNormalPosition;
     if (r.right > r.left && r.bottom > r.top)
-        widget->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        AfxSetNormalFrameRect(widget, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     switch (placement->showCmd) {
     case SW_SHOWMAXIMIZED: widget->showMaximized(); break;
     case SW_SHOWMINIMIZED:

@@ -5,9 +5,11 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/DisplayCheck.h"
 #include "platform/ui/FrameTypes.h"
 #include "platform/ui/native/MessageBoxQt.h"
 #include "platform/ui/PrintDialogs.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/rc/ResourceScript.h"
 
 #include <QApplication>
@@ -134,7 +136,14 @@ LPCTSTR AfxGetAppName() { return g_app ? g_app->m_pszAppName : ""; }
 
 int AfxWinMain(int argc, char** argv)
 {
+    if (!AfxDisplayConfigured(argc, argv)) {
+        AfxReportNoDisplay();
+        return 1;
+    }
+    auto startGuard = std::make_unique<DisplayStartGuard>();
     QApplication application(argc, argv);
+    startGuard.reset();
+    AfxInstallQtGermanTranslations();
     AfxResetNumericLocale();
     AfxInstallQtMessageBoxService();
     CString error;

@@ -307,15 +307,27 @@ void CWnd::GetWindowRect(LPRECT rect) const
     *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+namespace {
+
+// Client coordinates are those of the widget the window's children stand on
+// (a form's canvas, a frame's client area), as MoveWindow of a child takes them.
+QWidget* ClientAreaOf(const CWnd* wnd)
+{
+    NativeWindow* native = wnd->Native();
+    return native ? native->ClientWidget() : nullptr;
+}
+
+} // namespace
+
 void CWnd::GetClientRect(LPRECT rect) const
 {
-    QWidget* w = GetQWidget();
+    QWidget* w = ClientAreaOf(this);
     *rect = w ? RECT{0, 0, w->width(), w->height()} : RECT{0, 0, 0, 0};
 }
 
 void CWnd::ScreenToClient(LPPOINT point) const
 {
-    if (QWidget* w = GetQWidget()) {
+    if (QWidget* w = ClientAreaOf(this)) {
         QPoint p = w->mapFromGlobal(QPoint(point->x, point->y));
         *point = POINT{p.x(), p.y()};
     }
@@ -332,7 +344,7 @@ void CWnd::ScreenToClient(LPRECT rect) const
 
 void CWnd::ClientToScreen(LPPOINT point) const
 {
-    if (QWidget* w = GetQWidget()) {
+    if (QWidget* w = ClientAreaOf(this)) {
         QPoint p = w->mapToGlobal(QPoint(point->x, point->y));
         *point = POINT{p.x(), p.y()};
     }

@@ -81,6 +81,7 @@ public:
     static CWnd* GetFocus();
 
     void GetWindowRect(LPRECT rect) const;
+    // Client coordinates: those of the area the window's children stand on.
     void GetClientRect(LPRECT rect) const;
     void ScreenToClient(LPPOINT point) const;
     void ScreenToClient(LPRECT rect) const;

@@ -1,8 +1,9 @@
 #include "platform/ui/PrintDialogs.h"
 
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <memory>
 
@@ -26,9 +27,17 @@ public:
         }
         return true;
     }
+    // The print dialog without a page range; it only chooses, so its accept
+    // button reads "OK" instead of "Drucken".
     bool Setup(QWidget* owner, QPrinter& printer) override
     {
         QPrintDialog dialog(&printer, owner);
+        dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+            if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+                accept->setText(QStringLiteral("OK"));
+        }
         return dialog.exec() == QDialog::Accepted;
     }
 };

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QWidget>
 
+#include <sqlite3.h>
+
 namespace korvalin::test {
 namespace {
 
@@ -52,6 +54,25 @@ protected:
     {
         Messpunkt_Data row;
         return Db()->ReadMesspunktData(work, number, row);
+    }
+    // The table is gone behind the gateway's back, as in a damaged file.
+    void LoseTable(const char* name)
+    {
+        const std::string sql = std::string("ALTER TABLE ") + name + " RENAME TO " + name + "_verloren";
+        sqlite3* handle = Db()->m_Database.Handle();
+        ASSERT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    }
+    static std::string MissingTableBox(const char* name)
+    {
+        return std::string("DAO error 3000, SOURCE = DAO.Recordset, DESCR = Fehler im Datenbankmodul. ") +
+               "(no such table: " + name + ")";
+    }
+    void PickWorkItem(int index)
+    {
+        auto* combo = qobject_cast<QComboBox*>(Combo().GetQWidget());
+        ASSERT_NE(combo, nullptr);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
     }
 
     Seeded m_ids;
@@ -155,6 +176,43 @@ TEST_F(CViewAuswahlTest, PickingAnotherWorkItemShowsItsSheets)
     EXPECT_TRUE(Db()->m_bModified);
 }
 
+TEST_F(CViewAuswahlTest, WorkItemListThatCannotBeReadShowsTheDatabaseError)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    LoseTable("Bauleistung");
+    ExpectMessageBox(MissingTableBox("Bauleistung").c_str(), IDOK, MB_OK);
+    PickWorkItem(1);
+    EXPECT_EQ(Combo().GetCount(), 0);
+    EXPECT_EQ(View()->GetWorkItemInfo(), "");
+    EXPECT_EQ(View()->GetSheetList().GetItemCount(), 0);
+}
+
+TEST_F(CViewAuswahlTest, SheetListThatCannotBeReadShowsTheDatabaseError)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workUnnamed);
+    LoseTable("Objekt");
+    ExpectMessageBox(MissingTableBox("Objekt").c_str(), IDOK, MB_OK);
+    PickWorkItem(0);
+    EXPECT_EQ(Db()->m_BL_ID, m_ids.workLos1);
+    EXPECT_EQ(View()->GetSheetList().GetItemCount(), 0);
+}
+
+TEST_F(CViewAuswahlTest, ProjectListThatCannotBeReadShowsTheDatabaseError)
+{
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    LoseTable("Baumassnahme");
+    ExpectMessageBox("Soll die Baumaßnahme wirklich gelöscht werden?", IDYES);
+    // The refused delete's own box, then the list's.
+    ExpectMessageBox(MissingTableBox("Baumassnahme").c_str(), IDOK, MB_OK);
+    ExpectMessageBox(MissingTableBox("Baumassnahme").c_str(), IDOK, MB_OK);
+    ClickButton(IDC_BM_LOESCHEN);
+    EXPECT_EQ(Db()->m_BM_ID, m_ids.projectNord);
+    EXPECT_EQ(View()->GetProjectList().GetItemCount(), 0);
+}
+
 TEST_F(CViewAuswahlTest, DeletingASheetAsksRemovesItsRowsAndRenumbersTheRest)
 {
     m_ids = SeedMain();
@@ -181,9 +239,12 @@ TEST_F(CViewAuswahlTest, DeletingASheetAsksRemovesItsRowsAndRenumbersTheRest)
     EXPECT_EQ(Db()->m_AB_ID, -1);
 }
 
-// The sheet's own row cannot be deleted (a failing write, as on a full
-// disk): nothing of the delete stays and no sheet is renumbered.
-TEST_F(CViewAuswahlTest, FailedSheetDeleteKeepsEverythingAndRenumbersNothing)
+// A write of the delete fails (as on a full disk): nothing of the delete
+// stays and no sheet is renumbered. Deleting sheet 2 writes: its own point 10,
+// its measurements 10 and 11, the number of sheet 3, its own row.
+class FailedSheetDeleteTest : public CViewAuswahlTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FailedSheetDeleteTest, KeepsEverythingAndRenumbersNothing)
 {
     m_ids = SeedMain();
     StartOn(m_ids.projectNord, m_ids.workLos1);
@@ -195,9 +256,7 @@ TEST_F(CViewAuswahlTest, FailedSheetDeleteKeepsEverythingAndRenumbersNothing)
     ExpectMessageBox("DAO error 3026, SOURCE = DAO.Recordset, DESCR = Nicht genügend Speicherplatz auf dem "
                      "Datenträger.",
                      IDOK);
-    // The first write removes the sheet's own point 10, the second belongs
-    // to the delete of the sheet.
-    korvalin::dao::FailNthRowWrite(2);
+    korvalin::dao::FailNthRowWrite(GetParam());
     ClickButton(IDC_AB_LOESCHEN);
     korvalin::dao::FailNthRowWrite(0);
     ASSERT_EQ(sheets.GetItemCount(), 3);
@@ -208,6 +267,10 @@ TEST_F(CViewAuswahlTest, FailedSheetDeleteKeepsEverythingAndRenumbersNothing)
     EXPECT_EQ(MeasurementCount(m_ids.sheet[1]), measured);
     EXPECT_TRUE(PointExists(m_ids.workLos1, 10.0f));
 }
+
+// The sheet's first measurement, and the renumbering of sheet 3 after the
+// sheet's own rows are gone.
+INSTANTIATE_TEST_SUITE_P(Writes, FailedSheetDeleteTest, testing::Values(2, 4));
 
 TEST_F(CViewAuswahlTest, DeletingAWorkItemTakesItsSheetsAndMeasurements)
 {
@@ -280,6 +343,7 @@ TEST_F(CViewAuswahlTest, LayoutResetForgetsTheStoredWidths)
 TEST_F(CViewAuswahlTest, GrowingTheWindowMovesAndStretchesTheAnchoredControls)
 {
     CreateMain();
+    AfxWriteProfileString("Window size", "Rect", "0000 0000 1100 0800"); // larger than the form
     ASSERT_TRUE(Start());
     auto rectOf = [&](int id) {
         CRect rect;

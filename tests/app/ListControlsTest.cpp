@@ -4,7 +4,11 @@
 #include "data/records/CBaumassnahme.h"
 #include "platform/core/Profile.h"
 
+#include "res/resource.h"
+
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace korvalin::test {
@@ -51,6 +55,31 @@ TEST_F(ListControlsTest, ColumnsHaveTheirHeadingsAlignmentAndWidths)
         for (size_t i = 0; i < e.headings.size(); ++i) {
             EXPECT_EQ(e.list->GetColumnWidth(int(i)), e.widths[i]) << i;
             EXPECT_EQ(tree->headerItem()->text(int(i)), QString::fromUtf8(e.headings[i])) << i;
+        }
+    }
+}
+
+// Each heading, measured with the header's font, fits its column at the
+// default width with the style's margins on both sides; the header speaks
+// in the form's dialog font.
+TEST_F(ListControlsTest, HeadingsFitTheirColumnsAtTheDefaultWidths)
+{
+    CreateMain();
+    ASSERT_TRUE(Start());
+    QFont dialogFont = View()->GetDlgItem(IDC_BM_INFO)->GetQWidget()->font();
+    CListCtrl* lists[] = {&View()->GetProjectList(), &View()->GetSheetList()};
+    for (CListCtrl* list : lists) {
+        auto* tree = qobject_cast<QTreeWidget*>(list->GetQWidget());
+        ASSERT_NE(tree, nullptr);
+        QHeaderView* header = tree->header();
+        EXPECT_EQ(header->font().family().toStdString(), dialogFont.family().toStdString());
+        EXPECT_EQ(header->font().pointSizeF(), dialogFont.pointSizeF());
+        QFontMetrics metrics(header->font());
+        int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            QString heading = tree->headerItem()->text(i);
+            EXPECT_LE(metrics.horizontalAdvance(heading) + margins, header->sectionSize(i))
+                << heading.toStdString() << " in " << header->sectionSize(i) << " px";
         }
     }
 }

@@ -1,7 +1,8 @@
-// The main of every test executable: a fixed environment (offscreen Qt,
-// Berlin time, "," as the user's decimal separator, a temporary home) and the
-// message-box queue, checked after each test. Executables that link Qt
-// Widgets get a QApplication, the others a QCoreApplication.
+// The main of every test executable: a fixed environment (offscreen Qt with
+// one 1920 x 1080 screen at 96 DPI, Berlin time, "," as the user's decimal
+// separator, a temporary home) and the message-box queue, checked after each
+// test. Executables that link Qt Widgets get a QApplication, the others a
+// QCoreApplication.
 #include "platform/core/Locale.h"
 #include "platform/core/MessageBox.h"
 #include "tests/support/MessageBoxQueue.h"
@@ -21,6 +22,8 @@ using TestApplication = QCoreApplication;
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -34,6 +37,16 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
     g_qtHandler(type, context, message);
 }
 
+// A desktop-sized screen, so that a maximised window is larger than the
+// program's forms (the platform's own screen is 800 x 800).
+std::string OffscreenPlatform(const std::string& folder)
+{
+    std::string path = folder + "/offscreen-screen.json";
+    std::ofstream(path) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    return "offscreen:configfile=" + path;
+}
+
 class MessageBoxCheck : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override { korvalin::test::VerifyMessageBoxesShown(); }
 };
@@ -42,10 +55,10 @@ class MessageBoxCheck : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("TZ", "Europe/Berlin", 1);
     ::tzset();
     korvalin::test::TemporaryHome home;
+    ::setenv("QT_QPA_PLATFORM", OffscreenPlatform(home.Path()).c_str(), 1);
     g_qtHandler = qInstallMessageHandler(FilterQtMessages);
     testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);

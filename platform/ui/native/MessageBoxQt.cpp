@@ -19,11 +19,13 @@ struct ButtonLabel {
     QMessageBox::ButtonRole role;
 };
 
+// "&Ja" and "&Nein" underline their letter; QMessageBox then answers "J" and
+// "N" pressed without Alt as well. "Abbrechen" answers Escape.
 const ButtonLabel kButtonLabels[] = {
     {IDOK, "OK", QMessageBox::AcceptRole},
     {IDCANCEL, "Abbrechen", QMessageBox::RejectRole},
-    {IDYES, "Ja", QMessageBox::YesRole},
-    {IDNO, "Nein", QMessageBox::NoRole},
+    {IDYES, "&Ja", QMessageBox::YesRole},
+    {IDNO, "&Nein", QMessageBox::NoRole},
 };
 
 struct IconRow {

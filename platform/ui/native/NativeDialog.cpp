@@ -127,14 +127,19 @@ NativeDialog::NativeDialog(const DialogTemplate& dialog, QWidget* parentWidget, 
     : NativeWindow(ControlClass::Custom, (dialog.style & ~(WS_POPUP | WS_CAPTION)) | WS_CHILD | WS_VISIBLE, dialog.exStyle, id)
 {
     AfxInstallDialogKeyFilter();
+    // The form is never smaller than its template (the scroll size): a
+    // smaller view scrolls, a larger one widens the form to fill it.
     auto* area = new QScrollArea(parentWidget);
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
     m_client = new QWidget;
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(dialog.fontSize > 0 ? dialog.fontSize : 8);
     m_client->setFont(font);
-    m_client->setFixedSize(AfxDialogUnitsToPixelsX(dialog.cx), AfxDialogUnitsToPixelsY(dialog.cy));
+    QSize templateSize(AfxDialogUnitsToPixelsX(dialog.cx), AfxDialogUnitsToPixelsY(dialog.cy));
+    m_client->setMinimumSize(templateSize);
+    m_client->resize(templateSize);
     area->setWidget(m_client);
     SetWidget(area);
     AfxCreateDialogControls(dialog, this);

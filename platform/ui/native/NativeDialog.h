@@ -15,8 +15,9 @@ class QEventLoop;
 class NativeDialog : public NativeWindow {
 public:
     NativeDialog(const DialogTemplate& dialog, QWidget* owner);
-    // A form: the template's controls in a child window of parentWidget with
-    // control id id, scrolling when smaller than the template.
+    // A form: the template's controls on a canvas inside a child window of
+    // parentWidget with control id id. The canvas fills the window but is
+    // never smaller than the template: a smaller window scrolls it.
     NativeDialog(const DialogTemplate& dialog, QWidget* parentWidget, int id);
     ~NativeDialog() override;
 

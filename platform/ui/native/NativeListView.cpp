@@ -75,7 +75,12 @@ void NativeListView::ApplyLook()
     // An item rule replaces the style's own painting, selection included.
     if (!sheet.isEmpty())
         sheet += QStringLiteral("QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
+    // A style sheet cuts the list and its header off from the dialog's font
+    // (they fall back to the application's): the font stays as it was.
+    QFont font = m_tree->font();
     m_tree->setStyleSheet(sheet);
+    m_tree->setFont(font);
+    m_tree->header()->setFont(font);
 }
 
 DWORD NativeListView::SetExtendedStyle(DWORD extended)

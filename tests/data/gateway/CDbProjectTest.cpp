@@ -28,6 +28,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -521,6 +522,106 @@ TEST_F(ProjectDataTest, DeletingASheetTakesItsMeasurements)
     EXPECT_EQ(CountRows<CTable_Aufmassblatt>(m_db, "Bauleistung_ID", work), 2);
     EXPECT_EQ(CountRows<CTable_Messpunkt>(m_db, "Bauleistung_ID", work), 2);
     EXPECT_FALSE(m_db.DeleteAufmassblatt(sheet));
+}
+
+// Four sheets numbered 1 to 4 with change date 0; sheet 2 measures points 1
+// and 2, sheet 3 measures point 2 too, and point 3 has no measurement.
+class SheetDeleteTest : public ProjectDataTest {
+protected:
+    void SetUp() override
+    {
+        ProjectDataTest::SetUp();
+        m_work = AddWorkItem(AddProject("P"));
+        for (SHORT n = 1; n <= 4; ++n) {
+            m_sheets.push_back(AddSheet(m_work, n));
+            EditRow<CTable_Aufmassblatt>("Aufmassblatt_ID", m_sheets.back(),
+                                         [](CTable_Aufmassblatt& t) { t.m_Data.geaendert_am = 0; });
+        }
+        for (float n : {1.0f, 2.0f, 3.0f})
+            AddPoint(m_work, n, n / 10);
+        AddMeasurement(m_sheets[1], 1.0f, 4.0f);
+        AddMeasurement(m_sheets[1], 2.0f, 4.5f);
+        AddMeasurement(m_sheets[2], 2.0f, 5.0f);
+        m_db.m_bModified = false;
+    }
+    struct SheetRow {
+        LONG id;
+        SHORT number;
+        LONG changed;
+        bool operator==(const SheetRow&) const = default;
+    };
+    std::vector<SheetRow> Sheets()
+    {
+        std::vector<SheetRow> rows;
+        CTable_Aufmassblatt sheets(&m_db.m_Database);
+        sheets.OpenForBauleistung(m_work, "Aufmassblatt_ID");
+        for (; !sheets.IsEOF(); sheets.MoveNext())
+            rows.push_back({sheets.m_Data.Aufmassblatt_ID, sheets.m_Data.LfdNr, sheets.m_Data.geaendert_am});
+        sheets.Close();
+        return rows;
+    }
+    std::vector<float> Points()
+    {
+        std::vector<float> numbers;
+        CTable_Messpunkt points(&m_db.m_Database);
+        points.m_strFilter.Format("Bauleistung_ID = %d", int(m_work));
+        points.m_strSort = "LfdNr";
+        points.Open(dbOpenDynaset);
+        for (; !points.IsEOF(); points.MoveNext())
+            numbers.push_back(points.m_Data.LfdNr);
+        points.Close();
+        return numbers;
+    }
+
+    LONG m_work = -1;
+    std::vector<LONG> m_sheets;
+};
+
+TEST_F(SheetDeleteTest, DeletesTheSheetItsOwnPointsAndClosesTheGapInTheNumbers)
+{
+    const LONG before = static_cast<LONG>(GetToday());
+    ASSERT_TRUE(m_db.DeleteAufmassblattAndRenumber(m_sheets[1]));
+    EXPECT_TRUE(m_db.m_bModified);
+    const std::vector<SheetRow> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_EQ(sheets[0], (SheetRow{m_sheets[0], 1, 0}));
+    EXPECT_EQ(sheets[1].id, m_sheets[2]);
+    EXPECT_EQ(sheets[1].number, 2);
+    EXPECT_GE(sheets[1].changed, before);
+    EXPECT_EQ(sheets[2].id, m_sheets[3]);
+    EXPECT_EQ(sheets[2].number, 3);
+    EXPECT_EQ(CountRows<CTable_Messung>(m_db, "Aufmassblatt_ID", m_sheets[1]), 0);
+    EXPECT_EQ(CountRows<CTable_Messung>(m_db, "Aufmassblatt_ID", m_sheets[2]), 1);
+    // Point 2 is still measured by the former sheet 3; point 3 was never on the sheet.
+    EXPECT_EQ(Points(), (std::vector<float>{2.0f, 3.0f}));
+
+    m_db.m_bModified = false;
+    EXPECT_FALSE(m_db.DeleteAufmassblattAndRenumber(m_sheets[1]));
+    EXPECT_FALSE(m_db.m_bModified);
+    EXPECT_EQ(Sheets(), sheets);
+}
+
+TEST_F(SheetDeleteTest, AWriteThatFailsAnywhereKeepsEverySheetNumberAndPoint)
+{
+    const std::vector<SheetRow> sheets = Sheets();
+    const std::vector<float> points = Points();
+    const int measurements = CountRows<CTable_Messung>(m_db);
+    // Point 1, the sheet's two measurements, sheets 3 and 4, the sheet's row.
+    constexpr int kWrites = 6;
+    for (int n = 1; n <= kWrites; ++n) {
+        SCOPED_TRACE(n);
+        korvalin::dao::FailNthRowWrite(n);
+        ExpectMessageBox(DaoErrorBox(AFX_DAO_ERROR_DISK_FULL).c_str(), IDOK);
+        EXPECT_FALSE(m_db.DeleteAufmassblattAndRenumber(m_sheets[1]));
+        korvalin::test::VerifyMessageBoxesShown();
+        EXPECT_FALSE(m_db.m_bModified);
+        EXPECT_EQ(Sheets(), sheets);
+        EXPECT_EQ(Points(), points);
+        EXPECT_EQ(CountRows<CTable_Messung>(m_db), measurements);
+    }
+    korvalin::dao::FailNthRowWrite(kWrites + 1);
+    EXPECT_TRUE(m_db.DeleteAufmassblattAndRenumber(m_sheets[1]));
+    EXPECT_EQ(korvalin::dao::RowWritesCounted(), kWrites);
 }
 
 TEST_F(ProjectDataTest, NewRecordsDoNotInheritRowsLeftUnderTheirId)

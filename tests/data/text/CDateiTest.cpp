@@ -2,10 +2,12 @@
 
 #include "tests/data/TempFolder.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileOpsFaults.h"
 #include "tests/support/MessageBoxQueue.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -103,6 +105,35 @@ TEST_F(CDateiTest, SaveTruncatesAnOlderFile)
     m_file.AddLine("new");
     ASSERT_TRUE(m_file.Save());
     EXPECT_EQ(ReadFileBytes(m_folder / "out.txt"), "new\r\n");
+}
+
+// A save that fails at any step (a full disk, a lost device) leaves the file
+// it was to replace as it was, and no half-written file beside it.
+TEST_F(CDateiTest, SaveFailingAtAnyStepKeepsTheOlderFile)
+{
+    const struct {
+        const char* call;
+        int err;
+    } steps[] = {
+        {"create out.kvx.*", ENOSPC}, {"write out.kvx.*", ENOSPC}, {"fsync out.kvx.*", EIO},
+        {"close out.kvx.*", EIO},     {"rename out.kvx.* -> out.kvx", EACCES},
+    };
+    m_file.SetFileName((m_folder / "out.kvx").c_str());
+    m_file.AddLine("[Version: Korvalin 2.6.47]");
+    for (size_t k = 1; k <= std::size(steps); ++k) {
+        SCOPED_TRACE(steps[k - 1].call);
+        WriteFileBytes(m_folder / "out.kvx", "[Version: Korvalin 2.6.46]\r\nalt\r\n");
+        korvalin::test::FileOpsFaults faults;
+        faults.FailAt(k, steps[k - 1].err);
+        EXPECT_FALSE(m_file.Save());
+        EXPECT_EQ(faults.Describe(k), steps[k - 1].call);
+        EXPECT_EQ(ReadFileBytes(m_folder / "out.kvx"), "[Version: Korvalin 2.6.46]\r\nalt\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
+    ASSERT_TRUE(m_file.Save());
+    EXPECT_EQ(ReadFileBytes(m_folder / "out.kvx"), "[Version: Korvalin 2.6.47]\r\n");
 }
 
 TEST_F(CDateiTest, SaveFailsWhenTheFileCannotBeCreated)

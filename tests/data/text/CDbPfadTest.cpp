@@ -2,9 +2,12 @@
 
 #include "tests/data/TempFolder.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileOpsFaults.h"
+#include "tests/support/MessageBoxQueue.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -96,6 +99,47 @@ TEST_F(CDbPfadTest, WritableFolderIsTakenTrimmedAndLeavesNoFileBehind)
     EXPECT_EQ(m_pfad.GetPfad(), DbFolder());
     EXPECT_EQ(m_pfad.GetStatus(), 0);
     EXPECT_TRUE(NamesIn(DbFolder()).empty());
+}
+
+// Reading cfg.dat and the write test, failed at each step in turn: an
+// unreadable cfg.dat counts as none; a write test that fails counts as a
+// folder that cannot be written and leaves nothing behind; only a failed
+// removal of the test file is reported, and the folder is taken.
+TEST_F(CDbPfadTest, ReadAndWriteTestFailingAtEachStep)
+{
+    enum Result { NoFolder, NotWritable, Taken };
+    const struct {
+        const char* call;
+        int err;
+        Result result;
+    } steps[] = {
+        {"open cfg.dat", EACCES, NoFolder},
+        {"read cfg.dat", EIO, NoFolder},
+        {"read cfg.dat", EIO, NoFolder},
+        {"read cfg.dat", EIO, NoFolder},
+        {"close cfg.dat", EIO, NoFolder},
+        {"create korvalin-schreibtest-*", EACCES, NotWritable},
+        {"write korvalin-schreibtest-*", ENOSPC, NotWritable},
+        {"close korvalin-schreibtest-*", EIO, NotWritable},
+        {"unlink korvalin-schreibtest-*", EBUSY, Taken},
+    };
+    WriteConfig("db-pfad: " + DbFolder() + "\r\n");
+    for (size_t k = 1; k <= std::size(steps); ++k) {
+        SCOPED_TRACE(steps[k - 1].call);
+        Result result = steps[k - 1].result;
+        for (const auto& entry : fs::directory_iterator(DbFolder()))
+            fs::remove(entry.path());
+        korvalin::test::FileOpsFaults faults;
+        faults.FailAt(k, steps[k - 1].err);
+        if (result == Taken)
+            korvalin::test::ExpectMessageBox("Datei kann nicht gelöscht werden!", IDOK, MB_ICONERROR);
+        EXPECT_EQ(Read(), result == Taken);
+        EXPECT_EQ(m_pfad.GetStatus(), result == NotWritable ? 1 : 0);
+        EXPECT_EQ(m_pfad.GetPfad(), result == NoFolder ? "" : DbFolder());
+        ASSERT_GE(faults.Calls().size(), k);
+        EXPECT_EQ(faults.Describe(k), steps[k - 1].call);
+        EXPECT_EQ(NamesIn(DbFolder()).size(), result == Taken ? 1u : 0u);
+    }
 }
 
 TEST_F(CDbPfadTest, FirstDbPfadLineCounts)

@@ -1,12 +1,14 @@
 #include "platform/core/CFile.h"
 
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileOpsFaults.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <string>
@@ -118,6 +120,48 @@ TEST(CFileTest, GetFileNameIsThePartAfterTheLastSeparator)
     CFile file((folder + "\\Bericht.csv").c_str(), CFile::modeRead);
     EXPECT_EQ(file.GetFileName().Str(), "Bericht.csv");
     EXPECT_EQ(file.GetFilePath().Str(), folder + "/Bericht.csv");
+}
+
+// Each failing call of a written file reaches the caller as the exception of
+// its cause, with the file's name.
+TEST(CFileTest, FailedOpenWriteFlushCloseAndRemoveReportTheirCause)
+{
+    std::string path = korvalin::test::NewScratchFolder() + "/export.kvx";
+    korvalin::test::FileOpsFaults faults;
+    faults.FailAt(1, EACCES);
+    CFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite, &error));
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(error.m_lOsError, EACCES);
+
+    const struct {
+        FileCall call;
+        int err;
+        int cause;
+    } cases[] = {
+        {FileCall::Write, ENOSPC, CFileException::diskFull},
+        {FileCall::Sync, EIO, CFileException::hardIO},
+        {FileCall::Close, EIO, CFileException::hardIO},
+        {FileCall::Unlink, EBUSY, CFileException::accessDenied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(AfxFileCallName(c.call));
+        faults.Restart();
+        faults.FailEvery(c.call, "export.kvx", c.err);
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+        auto e = CatchFileException([&] {
+            file.Write("abc", 3);
+            file.Flush();
+            file.Close();
+            CFile::Remove(path.c_str());
+        });
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->m_cause, c.cause);
+        EXPECT_EQ(e->m_lOsError, c.err);
+        EXPECT_EQ(e->m_strFileName, path.c_str());
+        file.Abort();
+    }
 }
 
 } // namespace

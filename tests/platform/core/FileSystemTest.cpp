@@ -1,21 +1,26 @@
 #include "platform/core/FileSystem.h"
 
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileOpsFaults.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
+using korvalin::test::FileOpsFaults;
 using korvalin::test::ReadFileBytes;
 using korvalin::test::WriteFileBytes;
 
@@ -170,6 +175,116 @@ TEST(FileSystemTest, ResolvePathPrefersTheExactNameThenIgnoresCase)
     EXPECT_EQ(AfxResolvePathNoCase((folder + "/Logor.bmp").c_str()).Str(), folder + "/Logor.bmp");
     EXPECT_EQ(AfxResolvePathNoCase((folder + "/logor.bmp").c_str()).Str(), folder + "/LOGOR.bmp");
     EXPECT_EQ(AfxResolvePathNoCase((folder + "\\none.bmp").c_str()).Str(), folder + "/none.bmp");
+}
+
+// One step of a file write, failed with err.
+struct FailedStep {
+    const char* call;
+    int err;
+};
+
+// A copy over an existing file that fails at any step leaves that file as it
+// was and nothing beside it.
+TEST(FileSystemTest, CopyFileFailingAtAnyStepKeepsTheTargetAndLeavesNothingBehind)
+{
+    const FailedStep steps[] = {
+        {"open temp.mdb", EACCES},           {"create Korvalin.mdb.*", ENOSPC}, {"read temp.mdb", EIO},
+        {"write Korvalin.mdb.*", ENOSPC},    {"read temp.mdb", EIO},            {"fsync Korvalin.mdb.*", EIO},
+        {"close Korvalin.mdb.*", EIO},       {"rename Korvalin.mdb.* -> Korvalin.mdb", EACCES},
+    };
+    auto copy = [](const std::string& folder) {
+        return CopyFileA((folder + "/temp.mdb").c_str(), (folder + "/Korvalin.mdb").c_str(), FALSE);
+    };
+    {
+        std::string folder = korvalin::test::NewScratchFolder();
+        WriteFileBytes(folder + "/temp.mdb", "work");
+        FileOpsFaults faults;
+        ASSERT_TRUE(copy(folder));
+        std::vector<std::string> expected;
+        for (const FailedStep& step : steps)
+            expected.push_back(step.call);
+        ASSERT_EQ(faults.Described(), expected);
+    }
+    for (size_t k = 1; k <= std::size(steps); ++k) {
+        SCOPED_TRACE(steps[k - 1].call);
+        std::string folder = korvalin::test::NewScratchFolder();
+        WriteFileBytes(folder + "/temp.mdb", "work");
+        WriteFileBytes(folder + "/Korvalin.mdb", "saved");
+        FileOpsFaults faults;
+        faults.FailAt(k, steps[k - 1].err);
+        errno = 0;
+        EXPECT_FALSE(copy(folder));
+        EXPECT_EQ(errno, steps[k - 1].err);
+        EXPECT_EQ(ReadFileBytes(folder + "/Korvalin.mdb"), "saved");
+        EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"Korvalin.mdb", "temp.mdb"}));
+    }
+}
+
+TEST(FileSystemTest, ReplaceFileContentsFailingAtAnyStepKeepsTheOldFile)
+{
+    const FailedStep steps[] = {
+        {"create out.txt.*", ENOSPC}, {"write out.txt.*", ENOSPC}, {"fsync out.txt.*", EIO},
+        {"close out.txt.*", EIO},     {"rename out.txt.* -> out.txt", EACCES},
+    };
+    for (size_t k = 1; k <= std::size(steps) + 1; ++k) {
+        bool last = k > std::size(steps);
+        SCOPED_TRACE(last ? "fsync-folder" : steps[k - 1].call);
+        std::string folder = korvalin::test::NewScratchFolder();
+        WriteFileBytes(folder + "/out.txt", "old contents");
+        FileOpsFaults faults;
+        faults.FailAt(k, last ? EIO : steps[k - 1].err);
+        BOOL replaced = AfxReplaceFileContents((folder + "/out.txt").c_str(), "new");
+        EXPECT_EQ(FolderEntries(folder), std::set<std::string>{"out.txt"});
+        if (last) {
+            // The new file is in place; only its name may not be durable yet.
+            EXPECT_TRUE(replaced);
+            EXPECT_EQ(ReadFileBytes(folder + "/out.txt"), "new");
+            EXPECT_EQ(faults.Describe(k), "fsync-folder " + std::filesystem::path(folder).filename().string());
+        } else {
+            EXPECT_FALSE(replaced);
+            EXPECT_EQ(ReadFileBytes(folder + "/out.txt"), "old contents");
+            EXPECT_EQ(faults.Describe(k), steps[k - 1].call);
+        }
+    }
+}
+
+TEST(FileSystemTest, ReplaceFileContentsKeepsTheModeAndTheLinkAndCreatesMissingFiles)
+{
+    std::string folder = korvalin::test::NewScratchFolder();
+    WriteFileBytes(folder + "/ziel.txt", "old");
+    ASSERT_EQ(::chmod((folder + "/ziel.txt").c_str(), 0640), 0);
+    std::filesystem::create_symlink(folder + "/ziel.txt", folder + "/link.txt");
+    ASSERT_TRUE(AfxReplaceFileContents((folder + "/link.txt").c_str(), "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link.txt"));
+    EXPECT_EQ(ReadFileBytes(folder + "/ziel.txt"), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat((folder + "/ziel.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    mode_t mask = ::umask(022);
+    ASSERT_TRUE(AfxReplaceFileContents((folder + "\\neu.txt").c_str(), ""));
+    ::umask(mask);
+    ASSERT_EQ(::stat((folder + "/neu.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"link.txt", "neu.txt", "ziel.txt"}));
+    EXPECT_FALSE(AfxReplaceFileContents(folder.c_str(), "x"));
+}
+
+TEST(FileSystemTest, CopyToNewFileMakesAFlushedCopyUnderAUniqueName)
+{
+    std::string folder = korvalin::test::NewScratchFolder();
+    WriteFileBytes(folder + "/temp.mdb", "work");
+    SetModificationTime(folder + "/temp.mdb", 1262304000);
+    CString first = AfxCopyToNewFile((folder + "/TEMP.mdb").c_str(), (folder + "/Korvalin.mdb.neu-").c_str());
+    CString second = AfxCopyToNewFile((folder + "/temp.mdb").c_str(), (folder + "/Korvalin.mdb.neu-").c_str());
+    ASSERT_FALSE(first.IsEmpty());
+    ASSERT_FALSE(second.IsEmpty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.Left(int(folder.size()) + 18).Str(), folder + "/Korvalin.mdb.neu-");
+    EXPECT_EQ(ReadFileBytes(first.Str()), "work");
+    EXPECT_EQ(ModificationTime(second.Str()), 1262304000);
+    EXPECT_TRUE(AfxCopyToNewFile((folder + "/fehlt.mdb").c_str(), (folder + "/x-").c_str()).IsEmpty());
+    EXPECT_EQ(FolderEntries(folder).size(), 3u);
 }
 
 } // namespace

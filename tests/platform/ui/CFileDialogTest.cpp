@@ -2,17 +2,22 @@
 
 #include "platform/ui/CDataExchange.h"
 #include "tests/support/FileDialogDriver.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/rc/ResourceScript.h"
 #include "tests/fixtures/rc/resource.h"
 #include "tests/support/MessageBoxQueue.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +156,54 @@ TEST_F(CFileDialogTest, MultiSelectionGivesEveryPath)
     for (POSITION pos = dialog.GetStartPosition(); pos;)
         got.push_back(dialog.GetNextPathName(pos));
     EXPECT_EQ(got, chosen);
+}
+
+// The standard part's texts a person reads: button and field labels and the
+// tool buttons' tips.
+std::set<std::string> ShownTexts(QFileDialog* dialog)
+{
+    std::set<std::string> texts;
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(dialog))
+            continue;
+        if (!button->text().isEmpty())
+            texts.insert(button->text().toStdString());
+        if (!button->toolTip().isEmpty())
+            texts.insert(button->toolTip().toStdString());
+    }
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(dialog) && !label->text().isEmpty())
+            texts.insert(label->text().toStdString());
+    }
+    return texts;
+}
+
+TEST_F(CFileDialogTest, StandardPartSpeaksGerman)
+{
+    ASSERT_TRUE(AfxInstallQtGermanTranslations());
+    struct Case {
+        BOOL open;
+        const char* title;
+        const char* accept;
+    };
+    for (Case c : {Case{TRUE, "Öffnen", "&Öffnen"}, Case{FALSE, "Speichern unter", "S&peichern"}}) {
+        CFileDialog dialog(c.open, "kvx", nullptr, OFN_HIDEREADONLY, kFilter);
+        std::set<std::string> texts;
+        std::string title;
+        FileDialogDriver::Expect([&](FileDialogScript& ui) {
+            texts = ShownTexts(ui.Dialog()->FileDialog());
+            title = ui.Title().GetString();
+            ui.Cancel();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(title, c.title);
+        for (const char* german : {c.accept, "Abbrechen", "Suchen in:", "Datei&name:", "Dateien des Typs:", "Zurück",
+                                   "Vorwärts", "Übergeordnetes Verzeichnis", "Neuen Ordner erstellen", "Liste",
+                                   "Details"})
+            EXPECT_TRUE(texts.count(german)) << c.title << ": " << german;
+        for (const char* english : {"&Open", "&Save", "Cancel", "Look in:", "File &name:", "Back", "Detail View"})
+            EXPECT_FALSE(texts.count(english)) << c.title << ": " << english;
+    }
 }
 
 } // namespace

@@ -10,9 +10,11 @@
 #include "tests/fixtures/rc/resource.h"
 #include "tests/support/MessageBoxQueue.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,21 @@ TEST_F(CViewTest, PreviewIsModelessDrawsThePagesAndClosingEndsPrinting)
     EXPECT_EQ(g_printLog, (std::vector<std::string>{"end"}));
     EXPECT_EQ(m_frame->GetActiveView(), m_view);
     EXPECT_EQ(m_view->GetDlgCtrlID(), int(AFX_IDW_PANE_FIRST));
+}
+
+TEST_F(CViewTest, PreviewToolBarTipsAreGerman)
+{
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    auto* preview = dynamic_cast<CPreviewView*>(m_frame->GetActiveView());
+    ASSERT_NE(preview, nullptr);
+    auto* toolBar = preview->GetQWidget()->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    std::vector<std::string> tips;
+    for (QAction* action : toolBar->actions())
+        tips.push_back(action->toolTip().toStdString());
+    EXPECT_EQ(tips, (std::vector<std::string>{"Drucken", "Nächste Seite", "Vorherige Seite", "Zwei Seiten", "Vergrößern",
+                                              "Verkleinern", "Schließen"}));
+    m_frame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
 }
 
 TEST_F(CViewTest, PrintFromThePreviewClosesItThenRunsTheWholeJob)

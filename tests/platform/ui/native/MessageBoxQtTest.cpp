@@ -7,19 +7,23 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <set>
 #include <string>
 
 namespace {
 
-// Runs act on the message box once it is shown; fails when none appears.
+// Runs act on the message box once it is shown; fails when none appears, and
+// when act leaves it open, closes it after a while so that the test ends.
 void WhenBoxShown(std::function<void(QMessageBox*)> act)
 {
     auto* timer = new QTimer;
@@ -31,6 +35,13 @@ void WhenBoxShown(std::function<void(QMessageBox*)> act)
             timer->stop();
             timer->deleteLater();
             act(box);
+            QPointer<QMessageBox> shown(box);
+            QTimer::singleShot(3000, [shown] {
+                if (shown && shown->isVisible()) {
+                    ADD_FAILURE() << "the message box is still open";
+                    shown->done(0);
+                }
+            });
         } else if (clock->elapsed() > 5000) {
             timer->stop();
             timer->deleteLater();
@@ -104,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Types, MessageBoxQtButtonTest,
                          testing::Values(ButtonCase{MB_OK, {"OK"}, "OK", "OK", IDOK},
                                          ButtonCase{MB_OKCANCEL, {"OK", "Abbrechen"}, "OK", "Abbrechen", IDCANCEL},
                                          ButtonCase{MB_OKCANCEL, {"OK", "Abbrechen"}, "OK", "OK", IDOK},
-                                         ButtonCase{MB_YESNO, {"Ja", "Nein"}, "Ja", "Nein", IDNO},
-                                         ButtonCase{MB_YESNO, {"Ja", "Nein"}, "Ja", "Ja", IDYES},
-                                         ButtonCase{MB_YESNOCANCEL, {"Ja", "Nein", "Abbrechen"}, "Ja", "Nein", IDNO},
-                                         ButtonCase{MB_YESNOCANCEL, {"Ja", "Nein", "Abbrechen"}, "Ja", "Abbrechen",
+                                         ButtonCase{MB_YESNO, {"&Ja", "&Nein"}, "&Ja", "&Nein", IDNO},
+                                         ButtonCase{MB_YESNO, {"&Ja", "&Nein"}, "&Ja", "&Ja", IDYES},
+                                         ButtonCase{MB_YESNOCANCEL, {"&Ja", "&Nein", "Abbrechen"}, "&Ja", "&Nein", IDNO},
+                                         ButtonCase{MB_YESNOCANCEL, {"&Ja", "&Nein", "Abbrechen"}, "&Ja", "Abbrechen",
                                                     IDCANCEL}));
 
 TEST_F(MessageBoxQtTest, IconFollowsTheIconFlag)
@@ -145,9 +156,63 @@ TEST_F(MessageBoxQtTest, EscapeGivesCancelOrOkAndNothingForYesNo)
         EXPECT_FALSE(box->close());
         QApplication::processEvents();
         stillShown = box->isVisible();
-        Click(box, "Ja");
+        Click(box, "&Ja");
     });
     EXPECT_EQ(AfxMessageBox("Escape", MB_YESNO), IDYES);
+    EXPECT_TRUE(stillShown);
+}
+
+// A key typed on the shown box, as a person types it: to the focused button.
+struct KeyCase {
+    UINT type;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int answer;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << "type " << c.type << ", key " << QKeySequence(c.key | c.modifiers).toString().toStdString();
+}
+
+class MessageBoxQtKeyTest : public MessageBoxQtTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(MessageBoxQtKeyTest, UnderlinedLetterOrEscapeAnswers)
+{
+    const KeyCase& c = GetParam();
+    WhenBoxShown([&](QMessageBox* box) {
+        // Alt+letter is a shortcut: it needs the box to be the active window.
+        box->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+        QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(focus, c.key, c.modifiers);
+    });
+    EXPECT_EQ(AfxMessageBox("Taste", c.type | MB_ICONQUESTION), c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxQtKeyTest,
+                         testing::Values(KeyCase{MB_YESNO, Qt::Key_J, Qt::NoModifier, IDYES},
+                                         KeyCase{MB_YESNO, Qt::Key_N, Qt::NoModifier, IDNO},
+                                         KeyCase{MB_YESNO, Qt::Key_N, Qt::ShiftModifier, IDNO},
+                                         KeyCase{MB_YESNO, Qt::Key_J, Qt::AltModifier, IDYES},
+                                         KeyCase{MB_YESNOCANCEL, Qt::Key_J, Qt::NoModifier, IDYES},
+                                         KeyCase{MB_YESNOCANCEL, Qt::Key_N, Qt::NoModifier, IDNO},
+                                         KeyCase{MB_YESNOCANCEL, Qt::Key_N, Qt::AltModifier, IDNO},
+                                         KeyCase{MB_YESNOCANCEL, Qt::Key_Escape, Qt::NoModifier, IDCANCEL},
+                                         KeyCase{MB_OKCANCEL, Qt::Key_Escape, Qt::NoModifier, IDCANCEL}));
+
+TEST_F(MessageBoxQtTest, LetterOfNoButtonLeavesTheBoxOpen)
+{
+    bool stillShown = false;
+    WhenBoxShown([&](QMessageBox* box) {
+        QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(focus, Qt::Key_X);
+        QTest::keyClick(focus, Qt::Key_A);
+        QTest::qWait(200);
+        stillShown = box->isVisible();
+        QTest::keyClick(focus, Qt::Key_N);
+    });
+    EXPECT_EQ(AfxMessageBox("Taste", MB_YESNOCANCEL), IDNO);
     EXPECT_TRUE(stillShown);
 }
 
