@@ -1,7 +1,6 @@
 // The project export command.
 #include "exchange/dialogs/CBaumassnahmeExport.h"
 
-#include "exchange/ReplaceFile.h"
 #include "exchange/TransferFormat.h"
 #include "exchange/TransferWriter.h"
 #include "exchange/dialogs/CFileDialogExport.h"
@@ -121,11 +120,9 @@ bool CBaumassnahmeExport::Export(LONG projectId)
 
 bool CBaumassnahmeExport::SaveFile(CDatei& file)
 {
-    const bool saved = ReplaceFileWith(m_strPath, [&](const char* temporary) {
-        file.SetFileName(temporary);
-        return file.Save();
-    });
+    // The text file replaces an existing one only by a complete new one.
     file.SetFileName(m_strPath);
+    const bool saved = file.Save();
     if (!saved)
         AfxMessageBox(kSaveFailed, MB_ICONWARNING | MB_OK);
     return saved;

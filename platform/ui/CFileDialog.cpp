@@ -146,6 +146,8 @@ INT_PTR CFileDialog::DoModal()
     m_finished = false;
     m_result = IDCANCEL;
     m_paths.clear();
+    // Shown while it runs, so that its panel's controls count as visible.
+    host->ModifyStyle(0, WS_VISIBLE);
     if (const FileDialogModalHook& hook = AfxFileDialogModalHook()) {
         hook(this);
     } else {
