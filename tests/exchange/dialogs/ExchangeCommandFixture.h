@@ -16,6 +16,7 @@
 #include "tests/support/DialogDriver.h"
 #include "tests/support/FileDialogDriver.h"
 
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/rc/ResourceScript.h"
 
 #include <QImage>
@@ -34,9 +35,11 @@
 
 namespace korvalin::test {
 
+// A scripted dialog is never shown: it takes the size it would open with first.
 inline void KeepScreen(QWidget* widget, const char* file)
 {
     ASSERT_NE(widget, nullptr);
+    widget->resize(widget->sizeHint().expandedTo(widget->size()));
     QImage image = widget->grab().toImage();
     EXPECT_FALSE(image.isNull()) << file;
     if (std::getenv("KORVALIN_WRITE_SCREENS")) {
@@ -62,6 +65,7 @@ protected:
         GatewayTest::SetUp();
         CString error;
         ASSERT_TRUE(AfxLoadResourceScript(&error)) << error.Str();
+        ASSERT_TRUE(AfxInstallQtGermanTranslations());
         korvalin::SetDbDocument(this);
         DialogDriver::Start([](const CString& text) { ADD_FAILURE() << text.Str(); });
         FileDialogDriver::Start([](const CString& text) { ADD_FAILURE() << text.Str(); });

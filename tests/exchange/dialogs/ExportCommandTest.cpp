@@ -38,6 +38,7 @@ TEST_F(ExportCommandTest, SaveDialogProposesTheCleanedNameAndTheFileHoldsTheProj
         EXPECT_EQ(ui.Dialog()->FileDialog()->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(ui.Dialog()->NameFilters().join('|').toStdString(),
                   "Exportdatei (*.kvx) (*[kK][vV][xX])|Alle Dateien (*.*) (*.*)");
+        ui.Dialog()->FileDialog()->setDirectory(QString::fromStdString(m_files.Path()));
         KeepScreen(ui.Dialog()->FileDialog(), "export-dialog.png");
         ui.Select(typed.c_str());
         ui.Accept();

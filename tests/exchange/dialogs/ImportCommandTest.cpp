@@ -15,6 +15,7 @@
 #include "res/resource.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace korvalin::test {
 namespace {
@@ -73,8 +74,13 @@ protected:
                 panel.Click(IDC_IMP_DATEI_INFO);
                 *preview = panel.Text(IDC_IMP_VORSCHAU);
             }
-            if (screen)
-                KeepScreen(ui.Dialog()->FileDialog(), screen);
+            if (screen) {
+                // As after a click on the file in its folder.
+                QFileDialog* widget = ui.Dialog()->FileDialog();
+                widget->setDirectory(QFileInfo(QString::fromStdString(path)).absolutePath());
+                widget->selectFile(QFileInfo(QString::fromStdString(path)).fileName());
+                KeepScreen(widget, screen);
+            }
             ui.Accept();
         });
     }
