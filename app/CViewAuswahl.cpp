@@ -11,6 +11,8 @@
 #include "data/tables/CTable_Bauleistung.h"
 #include "data/gateway/DaoError.h"
 #include "data/text/DateText.h"
+#include "exchange/dialogs/CBaumassnahmeExport.h"
+#include "exchange/dialogs/CBaumassnahmeImport.h"
 #include "data/text/NumberText.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
@@ -41,6 +43,9 @@ BEGIN_MESSAGE_MAP(CViewAuswahl, CFormView)
     ON_BN_CLICKED(IDC_AUSWERTUNG, &CViewAuswahl::OnAuswertung)
     ON_BN_CLICKED(IDC_ALLE_AUSDRUCKEN, &CViewAuswahl::OnAlleAusdrucken)
     ON_COMMAND(ID_LAYOUT_RESET, &CViewAuswahl::OnLayoutReset)
+    ON_COMMAND(ID_BM_EXPORT, &CViewAuswahl::OnExport)
+    ON_UPDATE_COMMAND_UI(ID_BM_EXPORT, &CViewAuswahl::OnUpdateExport)
+    ON_COMMAND(ID_BM_IMPORT, &CViewAuswahl::OnImport)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -464,4 +469,26 @@ void CViewAuswahl::OnSize(UINT nType, int cx, int cy)
 {
     CFormView::OnSize(nType, cx, cy);
     m_Resize.OnSize(this, nType, cx, cy);
+}
+
+void CViewAuswahl::OnExport()
+{
+    const int row = m_ListBM.GetSelectedIndex();
+    if (row < 0)
+        return;
+    CBaumassnahmeExport exporter;
+    exporter.Export(LONG(m_ListBM.GetItemData(row)));
+}
+
+void CViewAuswahl::OnUpdateExport(CCmdUI* pCmdUI) { pCmdUI->Enable(m_ListBM.GetSelectedIndex() >= 0); }
+
+void CViewAuswahl::OnImport()
+{
+    CBaumassnahmeImport importer;
+    importer.Import();
+    CWaitCursor wait;
+    m_bInitialized = false;
+    m_ListBM.Fill();
+    m_bInitialized = true;
+    RefreshInfo();
 }

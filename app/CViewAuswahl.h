@@ -59,6 +59,9 @@ protected:
     void OnAlleAusdrucken();
     void OnUpdateNivellement(CCmdUI* pCmdUI);
     void OnLayoutReset();
+    void OnExport();
+    void OnUpdateExport(CCmdUI* pCmdUI);
+    void OnImport();
     void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 

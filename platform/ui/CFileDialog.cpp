@@ -1,6 +1,7 @@
 #include "platform/ui/CFileDialog.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/ui/DialogUnits.h"
 #include "platform/ui/ModalHooks.h"
 #include "platform/ui/native/NativeDialog.h"
 
@@ -136,6 +137,8 @@ INT_PTR CFileDialog::DoModal()
         panel = AfxFindDialogTemplate(int(reinterpret_cast<UINT_PTR>(m_ofn.lpTemplateName)));
     if (panel) {
         NativeWindow* window = host->AddChild(std::make_unique<NativeDialog>(*panel, dialog, panel->id));
+        // The panel keeps its template's height instead of scrolling in a squeezed row.
+        window->Widget()->setMinimumHeight(AfxDialogUnitsToPixelsY(panel->cy));
         if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout()))
             grid->addWidget(window->Widget(), grid->rowCount(), 0, 1, grid->columnCount());
         if (NativeWindow* marker = window->FindChild(kStandardPartMarker))
@@ -146,6 +149,8 @@ INT_PTR CFileDialog::DoModal()
     m_finished = false;
     m_result = IDCANCEL;
     m_paths.clear();
+    // Shown while it runs, so that its panel's controls count as visible.
+    host->ModifyStyle(0, WS_VISIBLE);
     if (const FileDialogModalHook& hook = AfxFileDialogModalHook()) {
         hook(this);
     } else {

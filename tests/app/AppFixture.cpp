@@ -12,6 +12,11 @@
 #include "platform/ui/rc/ResourceScript.h"
 #include "tests/support/TemporaryHome.h"
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
 #include <filesystem>
 
 namespace korvalin::test {
@@ -123,6 +128,24 @@ Seeded AppTest::SeedMain()
     EXPECT_TRUE(db.AddMessung(shared));
     db.Close();
     return ids;
+}
+
+QAction* MenuItem(QWidget* frame, UINT command, QMenu** popup)
+{
+    auto* window = qobject_cast<QMainWindow*>(frame);
+    if (!window)
+        return nullptr;
+    for (QAction* top : window->menuBar()->actions()) {
+        if (!top->menu())
+            continue;
+        for (QAction* item : top->menu()->actions()) {
+            if (item->data().isValid() && item->data().value<uint>() == command) {
+                *popup = top->menu();
+                return item;
+            }
+        }
+    }
+    return nullptr;
 }
 
 CViewAuswahl* AppTest::View() const

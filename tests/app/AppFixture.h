@@ -16,7 +16,15 @@
 #include <memory>
 #include <string>
 
+class QAction;
+class QMenu;
+class QWidget;
+
 namespace korvalin::test {
+
+// The item of the frame's menu bar that sends the command, as a person finds
+// it: under its popup, which is opened first.
+QAction* MenuItem(QWidget* frame, UINT command, QMenu** popup);
 
 class TestApp : public CKorvalinApp {
 public:

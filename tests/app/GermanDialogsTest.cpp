@@ -63,26 +63,6 @@ void WhenShown(std::function<void(T*)> act)
     timer->start(5);
 }
 
-// The item of the frame's menu bar that sends the command, as a person finds
-// it: under its popup, which is opened first.
-QAction* MenuItem(QWidget* frame, UINT command, QMenu** popup)
-{
-    auto* window = qobject_cast<QMainWindow*>(frame);
-    if (!window)
-        return nullptr;
-    for (QAction* top : window->menuBar()->actions()) {
-        if (!top->menu())
-            continue;
-        for (QAction* item : top->menu()->actions()) {
-            if (item->data().isValid() && item->data().value<uint>() == command) {
-                *popup = top->menu();
-                return item;
-            }
-        }
-    }
-    return nullptr;
-}
-
 TEST_F(ScreenshotTest, PrintSetupFromTheDateiMenuIsGermanAndChoosesWithOk)
 {
     ASSERT_TRUE(AfxInstallQtGermanTranslations());
