@@ -38,8 +38,11 @@ BOOL CKorvalinApp::InitInstance()
     AfxEnableControlContainer();
     SetRegistryKey("Quellmark GmbH");
     LoadStdProfileSettings(4);
-    if (!onlyInstance)
+    if (!onlyInstance) {
+        // Ending beside a running instance is a success; a guard that failed is not.
+        m_bStartFailed = m_Guard.Failed();
         return FALSE;
+    }
 
     korvalin::InstallUpdateDialog();
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKorvalinDoc), RUNTIME_CLASS(CMainFrame),

@@ -9,6 +9,10 @@
 
 #include "platform/ui/docview/CDocument.h"
 
+#include <memory>
+
+class WorkingCopy;
+
 class CKorvalinDoc : public CDocument, public IDbDocument {
     DECLARE_DYNCREATE(CKorvalinDoc)
 public:
@@ -24,10 +28,15 @@ public:
     // The installation's database password (cfg.dat "db-passwort:").
     CString GetPassword() const;
 
+    // The files of the database folder, held from the start-up on; null
+    // before OnNewDocument.
+    WorkingCopy* GetWorkingCopy() const { return m_pFiles.get(); }
+
     CDb m_Db;
 
 private:
     CString m_strDbFolder;
+    std::unique_ptr<WorkingCopy> m_pFiles;
 };
 
 // The folder configured in cfg.dat of programFolder; "" when none is

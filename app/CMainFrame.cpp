@@ -155,17 +155,8 @@ bool CMainFrame::Save()
         return false;
     CWaitCursor wait;
     CDb& db = doc->m_Db;
-    WorkingCopy files(doc->GetDatabaseFolder());
-    WorkingCopy::Saved saved = files.Save(db, doc->GetPassword());
-    if (saved == WorkingCopy::Saved::ReopenFailed) {
-        // The work stays in temp.mdb, which the next start takes over.
-        AfxMessageBox("Die Datenbank konnte nicht geöffnet werden!\nDie Anwendung wird daher geschlossen!",
-                      MB_OK | MB_ICONERROR);
-        if (CKorvalinApp* app = GetKorvalinApp())
-            app->EndAtOnce(1);
-        return false;
-    }
-    if (saved != WorkingCopy::Saved::Ok)
+    WorkingCopy* files = doc->GetWorkingCopy();
+    if (!files || files->Save() != WorkingCopy::Saved::Ok)
         return false;
     CWinApp* app = AfxGetApp();
     app->WriteProfileInt(kSelection, "BM_ID", int(db.m_BM_ID));
@@ -208,13 +199,12 @@ void CMainFrame::OnClose()
         if (answer == IDYES && !Save())
             return;
     }
-    CString temp;
-    if (doc)
-        temp = WorkingCopy(doc->GetDatabaseFolder()).TempPath();
     DestroyWindow();
     if (!doc)
         return;
     doc->m_Db.Close();
-    if (!DeleteFileA(temp))
+    WorkingCopy* files = doc->GetWorkingCopy();
+    CString temp = files ? files->TempPath() : CString();
+    if (files && !files->DeleteWorkingCopy())
         AfxMessageBox("Datei " + temp + " konnte nicht gelöscht werden!", MB_OK | MB_ICONWARNING);
 }

@@ -4,6 +4,8 @@
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/WinApi.h"
 
+#include <cstdio>
+
 SingleInstanceGuard::~SingleInstanceGuard()
 {
     if (m_hMutex)
@@ -23,7 +25,17 @@ BOOL SingleInstanceGuard::Create(UINT stringId)
     m_strClassName = title + " Class";
 
     HANDLE mutex = CreateMutexA(nullptr, FALSE, m_strClassName);
-    if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) {
+    if (!mutex) {
+        CString text = "Die Sperrdatei gegen einen zweiten Programmstart:\n" +
+                       CString(AfxMutexLockPath(m_strClassName).toStdString()) +
+                       "\nkann nicht angelegt oder geöffnet werden.\n\nDie Anwendung kann deshalb nicht geöffnet "
+                       "werden !\n";
+        std::fprintf(stderr, "Korvalin: %s\n", text.GetString());
+        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        m_bFailed = true;
+        return FALSE;
+    }
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
         CloseHandle(mutex);
         if (HWND running = FindWindowA(m_strClassName, nullptr)) {
             ShowWindow(running, SW_RESTORE);
@@ -43,6 +55,7 @@ BOOL SingleInstanceGuard::Create(UINT stringId)
     // process (a test's next application object) takes it as it is.
     if (!AfxIsClassRegistered(m_strClassName) && !AfxRegisterClass(&wndClass)) {
         AfxMessageBox("Failed to register window class!", MB_OK | MB_ICONERROR);
+        m_bFailed = true;
         return FALSE;
     }
     return TRUE;

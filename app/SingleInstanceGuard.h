@@ -18,11 +18,15 @@ public:
 
     // TRUE when this is the only running instance and its window class is
     // registered; FALSE when another instance runs (its main window has been
-    // raised) or the class cannot be registered (after a message).
+    // raised), or after a message when the lock cannot be made or the class
+    // cannot be registered.
     BOOL Create(UINT stringId);
+    // Whether the last Create failed for a reason other than another instance.
+    bool Failed() const { return m_bFailed; }
     const CString& GetClassName() const { return m_strClassName; }
 
 private:
     HANDLE m_hMutex = nullptr;
     CString m_strClassName;
+    bool m_bFailed = false;
 };

@@ -85,6 +85,7 @@ bool CDb::Open(const char* path, const CString& password)
     // A second Open (the save reopens) starts from the closed state, so no
     // table object of the first one is overwritten.
     Close();
+    m_openFailure = OpenFailure::Other;
     try {
         OpenDatabase(path, password);
         // The update dialog reads the version itself; a missing Version
@@ -97,6 +98,7 @@ bool CDb::Open(const char* path, const CString& password)
             Close();
             return false;
         case korvalin::SchemaCheck::Declined:
+            m_openFailure = OpenFailure::Declined;
             Close();
             return false;
         }
@@ -114,12 +116,15 @@ bool CDb::Open(const char* path, const CString& password)
         LoadStandard();
         LoadWorkItemLists();
     } catch (CDaoException* e) {
+        if (e->m_pErrorInfo && e->m_pErrorInfo->m_lErrorCode == AFX_DAO_ERROR_FILE_IN_USE)
+            m_openFailure = OpenFailure::InUse;
         ShowOpenError(e);
         e->Delete();
         Close();
         return false;
     }
     m_bOpen = true;
+    m_openFailure = OpenFailure::None;
     return true;
 }
 

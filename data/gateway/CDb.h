@@ -89,6 +89,10 @@ public:
     // schema check, opens every table object and loads the defaults. False
     // after a message box; nothing is left open then.
     bool Open(const char* path, const CString& password);
+    // Why the last Open failed: the file held by another open, the upgrade
+    // declined by the user, or anything else (a bad file, a failed upgrade).
+    enum class OpenFailure { None, InUse, Declined, Other };
+    OpenFailure LastOpenFailure() const { return m_openFailure; }
     // Empties the object list, deletes the table objects, closes the
     // database; safe to call at any time and repeatedly.
     void Close();
@@ -346,4 +350,5 @@ private:
     void LoadWorkItemLists();
 
     bool m_bOpen = false;
+    OpenFailure m_openFailure = OpenFailure::None;
 };

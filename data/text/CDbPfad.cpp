@@ -12,6 +12,7 @@
 #include "platform/core/FileOps.h"
 #include "platform/core/FileSystem.h"
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -107,6 +108,11 @@ bool CDbPfad::Lese(const CString& programFolder)
     int length = m_strPfad.GetLength();
     if (IsSeparator(m_strPfad.GetAt(length - 1)))
         m_strPfad = m_strPfad.Left(length - 1);
+    // A path the system would refuse fails the test without a try.
+    if (m_strPfad.ByteLength() >= PATH_MAX) {
+        m_nStatus = 1;
+        return false;
+    }
 
     if (!FolderIsWritable(m_strPfad, config)) {
         m_nStatus = 1;

@@ -4,6 +4,7 @@
 
 #include <sys/file.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,7 +14,9 @@ int AfxLockFileExclusive(const char* path)
     if (fd < 0)
         return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
         ::close(fd);
+        errno = err;
         return -1;
     }
     return fd;

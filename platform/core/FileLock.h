@@ -6,7 +6,8 @@
 #pragma once
 
 // The descriptor that holds the file exclusively, or -1 when the file is
-// missing or held by anyone, this process included. Never blocks.
+// missing or held by anyone, this process included (errno EWOULDBLOCK
+// then). Never blocks.
 int AfxLockFileExclusive(const char* path);
 // Releases the lock and closes fd; -1 is ignored.
 void AfxUnlockFile(int fd);

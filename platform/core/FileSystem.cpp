@@ -66,15 +66,17 @@ void DropCreated(const std::string& name)
 
 // Writes a full, flushed copy of in (read from path, status st) to a new
 // file named prefix plus six characters and returns its name, or "" with
-// errno set (nothing left behind then); the copy carries st's mode and times.
-std::string WriteCopy(const char* path, int in, const struct stat& st, const std::string& prefix)
+// errno set (nothing left behind then); the copy carries st's mode, plus
+// extraMode, and times.
+std::string WriteCopy(const char* path, int in, const struct stat& st, const std::string& prefix,
+                      mode_t extraMode = 0)
 {
     std::string name;
     ScopedFd out(FileOps::CreateUnique(prefix, 0600, name));
     if (!out.Valid())
         return std::string();
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    bool ok = ::fchmod(out.Get(), st.st_mode & 0777) == 0 && CopyBytes(path, in, name.c_str(), out.Get()) &&
+    bool ok = ::fchmod(out.Get(), (st.st_mode | extraMode) & 0777) == 0 && CopyBytes(path, in, name.c_str(), out.Get()) &&
               ::futimens(out.Get(), times) == 0 && FileOps::Sync(name.c_str(), out.Get());
     ok = FileOps::Close(name.c_str(), out.Release()) && ok;
     if (!ok) {
@@ -132,12 +134,7 @@ bool MayReplace(const CString& dst, const struct stat& src)
 
 } // namespace
 
-CString AfxNormalizePath(const char* path)
-{
-    std::string s(path ? path : "");
-    std::replace(s.begin(), s.end(), '\\', '/');
-    return CString(std::move(s));
-}
+CString AfxNormalizePath(const char* path) { return CString(path ? path : ""); }
 
 CString AfxResolvePathNoCase(const char* path)
 {
@@ -166,7 +163,7 @@ CString AfxResolvePathNoCase(const char* path)
     return best.empty() ? normalized : CString(prefix + best);
 }
 
-int AfxLastPathSeparator(const CString& path) { return std::max(path.ReverseFind('/'), path.ReverseFind('\\')); }
+int AfxLastPathSeparator(const CString& path) { return path.ReverseFind('/'); }
 
 BOOL CopyFileA(const char* src, const char* dst, BOOL failIfExists)
 {
@@ -193,14 +190,22 @@ BOOL CopyFileA(const char* src, const char* dst, BOOL failIfExists)
     return TRUE;
 }
 
-CString AfxCopyToNewFile(const char* src, const char* prefix)
+CString AfxCopyToNewFile(const char* src, const char* prefix, bool ownerWritable)
 {
     CString from = AfxResolvePathNoCase(src);
     struct stat st;
     ScopedFd in(OpenCopySource(from, st));
     if (!in.Valid())
         return CString();
-    return CString(WriteCopy(from, in.Get(), st, AfxNormalizePath(prefix).Str()));
+    return CString(WriteCopy(from, in.Get(), st, AfxNormalizePath(prefix).Str(), ownerWritable ? S_IWUSR : 0));
+}
+
+CString AfxCopyOpenFileToNewFile(int fd, const char* path, const char* prefix)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+        return CString();
+    return CString(WriteCopy(path, fd, st, AfxNormalizePath(prefix).Str()));
 }
 
 BOOL AfxReplaceFileContents(const char* path, std::string_view bytes)

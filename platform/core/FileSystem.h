@@ -1,5 +1,5 @@
-// The Win32 file calls the program makes, on POSIX. Every path accepts '\'
-// and '/' as separators; returned paths use '/'. A file that must already
+// The Win32 file calls the program makes, on POSIX. Only '/' separates; a
+// '\' is a character of a name, as the system takes it. A file that must already
 // exist and is missing under its exact name is looked for case-insensitively
 // in its folder, as names match on Windows. Exclusive opens use flock on a
 // descriptor of their own (see FileLock.h), never fcntl locks. Every call
@@ -43,8 +43,12 @@ using LPSECURITY_ATTRIBUTES = void*;
 BOOL CopyFileA(const char* src, const char* dst, BOOL failIfExists);
 // A full, flushed copy of src (its mode and times too) in a new file named
 // prefix plus six characters; its name, or "" with errno set and nothing
-// left behind. src is refused as CopyFileA refuses it.
-CString AfxCopyToNewFile(const char* src, const char* prefix);
+// left behind. src is refused as CopyFileA refuses it. ownerWritable adds
+// the owner's write permission to the copy.
+CString AfxCopyToNewFile(const char* src, const char* prefix, bool ownerWritable = false);
+// The same from the file open on fd (read from its start; path names it for
+// the file-call hook), whatever name the file has by now.
+CString AfxCopyOpenFileToNewFile(int fd, const char* path, const char* prefix);
 // Replaces the file at path (creates it when missing) with exactly bytes:
 // written and flushed under a new name beside it, then renamed over it, so
 // a failure leaves the old file as it was. An existing file keeps its mode,
@@ -78,11 +82,11 @@ BOOL CloseHandle(HANDLE handle);
 // copied, n when the path was cut to fit, 0 on failure.
 DWORD GetModuleFileNameA(HMODULE module, char* buf, DWORD n);
 
-// '\' replaced by '/'.
+// The path as given ("" for nullptr): a '\' is part of a name.
 CString AfxNormalizePath(const char* path);
 // The normalized path; when nothing exists under it, the one entry of its
 // folder whose name matches ignoring case (the first in byte order when
 // several do).
 CString AfxResolvePathNoCase(const char* path);
-// Character index of the last '/' or '\', -1 when there is none.
+// Character index of the last '/', -1 when there is none.
 int AfxLastPathSeparator(const CString& path);

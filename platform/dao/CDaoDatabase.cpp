@@ -26,12 +26,7 @@ namespace {
 
 const char* const kSource = "DAO.Database";
 
-std::string NormalizePath(const char* path)
-{
-    std::string p = path ? path : "";
-    std::replace(p.begin(), p.end(), '\\', '/');
-    return p;
-}
+std::string NormalizePath(const char* path) { return path ? path : ""; }
 
 std::string Trimmed(std::string_view s)
 {

@@ -485,8 +485,9 @@ BOOL CFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
     if (!widget || !placement)
         return FALSE;
     const RECT& r = placement->rcNormalPosition;
+    // A rectangle of a screen that is gone comes back onto the primary one.
     if (r.right > r.left && r.bottom > r.top)
-        AfxSetNormalFrameRect(widget, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+        AfxSetNormalFrameRect(widget, AfxRectOnSomeScreen(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)));
     switch (placement->showCmd) {
     case SW_SHOWMAXIMIZED: widget->showMaximized(); break;
     case SW_SHOWMINIMIZED:

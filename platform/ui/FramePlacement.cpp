@@ -1,7 +1,9 @@
 #include "platform/ui/FramePlacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -121,4 +123,18 @@ void AfxSetNormalFrameRect(QWidget* window, const QRect& outer)
     if (!keeper)
         keeper = new FrameRectKeeper(window);
     keeper->Place(outer);
+}
+
+QRect AfxRectOnSomeScreen(const QRect& outer)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(outer))
+            return outer;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return outer;
+    QRect area = primary->availableGeometry();
+    QRect moved(area.topLeft(), outer.size().boundedTo(area.size()));
+    return moved;
 }

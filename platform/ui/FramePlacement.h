@@ -15,3 +15,6 @@ class QWidget;
 QRect AfxNormalFrameRect(QWidget* window);
 // Gives window the outer rectangle outer for its normal state.
 void AfxSetNormalFrameRect(QWidget* window, const QRect& outer);
+// outer as it is when it shares a point with some screen's available area;
+// otherwise moved (and cut to fit) onto the primary screen's.
+QRect AfxRectOnSomeScreen(const QRect& outer);

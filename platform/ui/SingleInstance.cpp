@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <set>
@@ -114,16 +115,30 @@ DWORD GetLastError() { return g_lastError; }
 
 void SetLastError(DWORD error) { g_lastError = error; }
 
+QString AfxMutexLockPath(const char* name)
+{
+    return LockFolder() + QLatin1Char('/') + Sanitized(name) + QStringLiteral(".lock");
+}
+
 HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL, const char* name)
 {
-    QString path = LockFolder() + QLatin1Char('/') + Sanitized(name) + QStringLiteral(".lock");
+    QString path = AfxMutexLockPath(name);
     QFile file(path);
     if (!file.exists() && file.open(QIODevice::WriteOnly))
         file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     int fd = AfxLockFileExclusive(path.toUtf8().constData());
-    SetLastError(fd >= 0 ? ERROR_SUCCESS : ERROR_ALREADY_EXISTS);
-    return new MutexHandle(fd);
+    if (fd >= 0) {
+        SetLastError(ERROR_SUCCESS);
+        return new MutexHandle(fd);
+    }
+    // Only a lock held by a running instance means that one runs.
+    if (errno == EWOULDBLOCK) {
+        SetLastError(ERROR_ALREADY_EXISTS);
+        return new MutexHandle(-1);
+    }
+    SetLastError(ERROR_ACCESS_DENIED);
+    return nullptr;
 }
 
 BOOL AfxRegisterClass(WNDCLASS* wndClass)

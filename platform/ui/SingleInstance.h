@@ -9,16 +9,22 @@
 #include "platform/core/FileSystem.h"
 #include "platform/ui/WinMessages.h"
 
+#include <QString>
+
 
 constexpr DWORD ERROR_SUCCESS = 0;
+constexpr DWORD ERROR_ACCESS_DENIED = 5;
 constexpr DWORD ERROR_ALREADY_EXISTS = 183;
 
 DWORD GetLastError();
 void SetLastError(DWORD error);
 
 // The mutex handle (closed with CloseHandle); GetLastError() is
-// ERROR_ALREADY_EXISTS when another holder, in any process, has it.
+// ERROR_ALREADY_EXISTS when another holder, in any process, has it. NULL
+// with ERROR_ACCESS_DENIED when its lock file cannot be made or opened.
 HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES security, BOOL initialOwner, const char* name);
+// The lock file that stands for the mutex of that name.
+QString AfxMutexLockPath(const char* name);
 
 struct WNDCLASS {
     UINT style;

@@ -10,12 +10,16 @@
 #include "tests/support/MessageBoxQueue.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string>
 
 namespace korvalin::test {
 namespace {
@@ -43,10 +47,12 @@ TEST_F(CMainFrameTest, SaveCopiesTheWorkOverTheMainDatabaseKeepsOldAndStoresTheS
     EXPECT_EQ(int(AfxGetProfileInt("Last Selection", "BL_ID", -5)), ids.workLos1);
     EXPECT_EQ(int(AfxGetProfileInt("Last Selection", "AB_ID", -5)), ids.sheet[2]);
     // No file of the save is left behind.
-    int files = 0;
+    std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(m_folder + "db"))
-        files += entry.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(files, 3);
+        files.insert(entry.path().filename().string());
+    // The journal is the open database's own.
+    files.erase("temp.mdb-journal");
+    EXPECT_EQ(files, (std::set<std::string>{"Korvalin.mdb", "old.mdb", "temp.mdb", "temp.mdb.lock"}));
 }
 
 TEST_F(CMainFrameTest, SaveWithoutMainDatabaseReportsTheRenameAndCreatesIt)
@@ -73,8 +79,6 @@ TEST_F(CMainFrameTest, FailedSaveKeepsTheWorkMarkedAndAClosePending)
     }
     ASSERT_TRUE(Start());
     ASSERT_TRUE(Db()->m_bModified);
-    std::string rename = "Datei " + DbPath("Korvalin.mdb") + " kann nicht umbenannt werden!";
-    ExpectMessageBox(rename.c_str(), IDOK);
     ExpectMessageBox("Die Datenbank konnte nicht gespeichert werden!\n", IDOK, MB_OK | MB_ICONERROR);
     Command(ID_DATEI_SPEICHERN);
     EXPECT_TRUE(Db()->m_bModified);
@@ -82,34 +86,44 @@ TEST_F(CMainFrameTest, FailedSaveKeepsTheWorkMarkedAndAClosePending)
     EXPECT_EQ(AfxGetProfileString("Last Selection", "BM_ID", "none"), "none");
 
     ExpectMessageBox("Änderungen speichern?", IDYES, MB_YESNOCANCEL | MB_ICONQUESTION);
-    ExpectMessageBox(rename.c_str(), IDOK);
     ExpectMessageBox("Die Datenbank konnte nicht gespeichert werden!\n", IDOK);
     Command(ID_APP_EXIT);
     EXPECT_NE(Frame(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(DbPath("temp.mdb")));
 }
 
-// The working copy is gone from under the running program (a folder has
-// taken its name): the save fails, the reopen too, and the program ends with
-// a failure status, the main database untouched.
-TEST_F(CMainFrameTest, SaveThatCannotReopenTheWorkingCopyEndsWithFailureStatus)
+// Another program puts a file of its own at the name temp.mdb while the
+// program runs (a sync client): Ctrl+S writes the session's work over
+// Korvalin.mdb, not that file, and the close leaves that file alone.
+TEST_F(CMainFrameTest, SaveWritesTheSessionsWorkEvenWhenTemporaryNameIsTakenOver)
 {
     CreateMain();
-    std::string before = ReadFileBytes(DbPath("Korvalin.mdb"));
     ASSERT_TRUE(Start());
+    CBaumassnahme project;
+    project.Baumassnahme_ID = -1;
+    project.Name = "Neubau West";
+    ASSERT_TRUE(Db()->AddBaumassnahme(project));
     std::filesystem::rename(DbPath("temp.mdb"), DbPath("weg.mdb"));
-    std::filesystem::create_directories(DbPath("temp.mdb"));
-    ExpectMessageBox("Die Datenbank konnte nicht gespeichert werden!\n", IDOK, MB_OK | MB_ICONERROR);
-    std::string missing = "Fehler: in Tabelle oder Index: Error DAO bd0: Die Datei wurde nicht gefunden. (" +
-                          DbPath("temp.mdb") + ")\nSrc: DAO.Database\nBitte diese Meldung dem Hersteller mitteilen!";
-    ExpectMessageBox(missing.c_str(), IDOK);
-    ExpectMessageBox("Die Datenbank konnte nicht geöffnet werden!\nDie Anwendung wird daher geschlossen!", IDOK,
-                     MB_OK | MB_ICONERROR);
-    Command(ID_DATEI_SPEICHERN);
-    EXPECT_EQ(m_app->m_endedWith, 1);
-    EXPECT_EQ(ReadFileBytes(DbPath("Korvalin.mdb")), before);
-    EXPECT_FALSE(std::filesystem::exists(DbPath("old.mdb")));
-    EXPECT_EQ(int(AfxGetProfileInt("Last Selection", "BM_ID", -5)), -5);
+    const std::string foreign = "vom Synchronisierer";
+    WriteFileBytes(DbPath("temp.mdb"), foreign);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Frame()->GetQWidget();
+    QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    QApplication::sendEvent(target, &ctrlS);
+    EXPECT_FALSE(Db()->m_bModified);
+    EXPECT_EQ(ReadFileBytes(DbPath("Korvalin.mdb")), ReadFileBytes(DbPath("weg.mdb")));
+    CDb saved;
+    std::filesystem::copy_file(DbPath("Korvalin.mdb"), m_folder + "probe.mdb");
+    ASSERT_TRUE(saved.Open((m_folder + "probe.mdb").c_str(), ""));
+    CBaumassnahme found;
+    found.Baumassnahme_ID = project.Baumassnahme_ID;
+    EXPECT_TRUE(saved.GetBaumassnahme(found));
+    EXPECT_EQ(found.Name, "Neubau West");
+
+    std::string kept = "Datei " + DbPath("temp.mdb") + " konnte nicht gelöscht werden!";
+    ExpectMessageBox(kept.c_str(), IDOK, MB_OK | MB_ICONWARNING);
+    Frame()->GetQWidget()->close();
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+    EXPECT_EQ(ReadFileBytes(DbPath("temp.mdb")), foreign);
 }
 
 TEST_F(CMainFrameTest, CloseWithoutChangesAsksNothingAndDeletesTheWorkingCopy)

@@ -54,5 +54,31 @@ TEST_F(CPersistentFrameTest, TheRectangleTheUserLeftComesBackAtTheNextStart)
     EXPECT_EQ(again.OuterRect(), left);
 }
 
+// The last run was on a monitor that is gone: a rectangle that lies off
+// every screen comes back onto the primary one with its size; one that
+// still shares a part with a screen stays where it was.
+TEST_F(CPersistentFrameTest, RectangleOffEveryScreenComesBackOntoThePrimaryOne)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* stored;
+        QRect expected;
+    } cases[] = {
+        {"5000 4000 5400 4300", QRect(area.topLeft(), QSize(400, 300))},
+        {"-900 -900 -500 -600", QRect(area.topLeft(), QSize(400, 300))},
+        {"0700 0500 1100 0800", QRect(700, 500, 400, 300)},
+    };
+    CreateMain();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        AfxWriteProfileString("Window size", "Rect", c.stored);
+        UserPathWindow window = StartProgramAgain([this] { return StartAgain(); });
+        ASSERT_TRUE(window.IsOpen());
+        EXPECT_EQ(window.OuterRect(), c.expected);
+        EXPECT_TRUE(window.OuterRect().intersects(area));
+        ASSERT_TRUE(window.Close());
+    }
+}
+
 } // namespace
 } // namespace korvalin::test

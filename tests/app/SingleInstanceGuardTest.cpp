@@ -3,12 +3,18 @@
 #include "app/SingleInstanceGuard.h"
 
 #include "platform/ui/CControlBar.h"
+#include "platform/ui/SingleInstance.h"
+#include "tests/support/MessageBoxQueue.h"
+#include "tests/support/TemporaryHome.h"
 #include "res/resource.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QToolBar>
 #include <QWidget>
+
+#include <filesystem>
+#include <string>
 
 namespace korvalin::test {
 namespace {
@@ -28,6 +34,24 @@ TEST_F(SingleInstanceGuardTest, SecondStartRestoresTheRunningMainWindowAndEnds)
     EXPECT_FALSE(second.Create(IDR_MAINFRAME));
     EXPECT_FALSE(window->isMinimized());
     EXPECT_NE(Frame(), nullptr);
+}
+
+// A lock file in the runtime folder that cannot be opened is no running
+// instance: the start ends with a German message and status 1.
+TEST_F(SingleInstanceGuardTest, LockFileThatCannotBeOpenedEndsTheStartWithAMessageAndStatusOne)
+{
+    CreateMain();
+    const std::string lock = AfxMutexLockPath("Korvalin Class").toStdString();
+    std::filesystem::remove(lock);
+    std::filesystem::create_symlink(NewScratchFolder() + "/fehlt/korvalin.lock", lock);
+    std::string text = "Die Sperrdatei gegen einen zweiten Programmstart:\n" + lock +
+                       "\nkann nicht angelegt oder geöffnet werden.\n\nDie Anwendung kann deshalb nicht geöffnet "
+                       "werden !\n";
+    ExpectMessageBox(text.c_str(), IDOK, MB_OK | MB_ICONERROR);
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+    EXPECT_EQ(m_app->ExitInstance(), 1);
+    std::filesystem::remove(lock);
 }
 
 TEST_F(SingleInstanceGuardTest, MainFrameCarriesToolbarAndStatusBarWithTheIdleText)

@@ -29,8 +29,8 @@ namespace {
 // What a save leaves when one of its calls fails, and what the next start
 // finds when the program is killed at that call.
 enum class Result { Saved, SavedAfterRenameMessage, Failed };
-enum class Old { AsBefore, LastSaved, Gone };
-enum class MainAfterKill { LastSaved, Missing, Work };
+enum class Old { AsBefore, LastSaved };
+enum class MainAfterKill { LastSaved, Work };
 
 struct SaveStep {
     const char* call;
@@ -40,28 +40,27 @@ struct SaveStep {
     MainAfterKill main;
 };
 
-// The calls of a save when old.mdb exists, in order; the copy repeats the
-// read and write rows for each block of temp.mdb, then reads its end. The
-// password for the reopening comes from cfg.dat (here there is none).
-const SaveStep kConfig = {"open cfg.dat", EACCES, Result::Saved, Old::LastSaved, MainAfterKill::LastSaved};
-const SaveStep kOpen = {"open temp.mdb", EACCES, Result::Failed, Old::AsBefore, MainAfterKill::LastSaved};
+// The calls of a save when old.mdb exists, in order; the copy of the
+// session's open working copy repeats the read and write rows for each block
+// of temp.mdb, then reads its end.
 const SaveStep kCreate = {"create Korvalin.mdb.neu-*", ENOSPC, Result::Failed, Old::AsBefore, MainAfterKill::LastSaved};
 const SaveStep kRead = {"read temp.mdb", EIO, Result::Failed, Old::AsBefore, MainAfterKill::LastSaved};
 const SaveStep kWrite = {"write Korvalin.mdb.neu-*", ENOSPC, Result::Failed, Old::AsBefore, MainAfterKill::LastSaved};
 const SaveStep kAfterCopy[] = {
     {"fsync Korvalin.mdb.neu-*", EIO, Result::Failed, Old::AsBefore, MainAfterKill::LastSaved},
     {"close Korvalin.mdb.neu-*", EIO, Result::Failed, Old::AsBefore, MainAfterKill::LastSaved},
-    // old.mdb stays, so Korvalin.mdb cannot take its name and is replaced.
-    {"unlink old.mdb", EACCES, Result::SavedAfterRenameMessage, Old::AsBefore, MainAfterKill::LastSaved},
-    {"rename Korvalin.mdb -> old.mdb", EACCES, Result::SavedAfterRenameMessage, Old::Gone, MainAfterKill::LastSaved},
-    // Korvalin.mdb is put back from old.mdb.
-    {"rename Korvalin.mdb.neu-* -> Korvalin.mdb", EIO, Result::Failed, Old::Gone, MainAfterKill::Missing},
+    // Without a second name of Korvalin.mdb, old.mdb stays as it was.
+    {"link Korvalin.mdb -> old.mdb.neu-*", EACCES, Result::SavedAfterRenameMessage, Old::AsBefore,
+     MainAfterKill::LastSaved},
+    {"rename Korvalin.mdb.neu-* -> Korvalin.mdb", EIO, Result::Failed, Old::AsBefore, MainAfterKill::LastSaved},
+    {"fsync-folder db", EIO, Result::Saved, Old::LastSaved, MainAfterKill::Work},
+    {"rename old.mdb.neu-* -> old.mdb", EIO, Result::SavedAfterRenameMessage, Old::AsBefore, MainAfterKill::Work},
     {"fsync-folder db", EIO, Result::Saved, Old::LastSaved, MainAfterKill::Work},
 };
 
 std::vector<SaveStep> SaveSteps(size_t blocks)
 {
-    std::vector<SaveStep> steps = {kConfig, kOpen, kCreate};
+    std::vector<SaveStep> steps = {kCreate};
     for (size_t i = 0; i < blocks; ++i) {
         steps.push_back(kRead);
         steps.push_back(kWrite);
@@ -125,11 +124,13 @@ protected:
         QApplication::sendEvent(target, &press);
     }
 
+    // The files of the database folder but the open database's journal.
     std::set<std::string> DbFiles() const
     {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(m_folder + "db"))
             names.insert(entry.path().filename().string());
+        names.erase("temp.mdb-journal");
         return names;
     }
 
@@ -157,8 +158,7 @@ protected:
     size_t Blocks()
     {
         FileOpsFaults faults;
-        WorkingCopy files(m_app->GetDocument()->GetDatabaseFolder());
-        EXPECT_EQ(files.Save(*Db(), ""), WorkingCopy::Saved::Ok);
+        EXPECT_EQ(m_app->GetDocument()->GetWorkingCopy()->Save(), WorkingCopy::Saved::Ok);
         return Writes(faults);
     }
 
@@ -225,13 +225,12 @@ TEST_F(WorkingCopySaveTest, EachFailedStepKeepsTheLastSavedStateAndTheWork)
             EXPECT_TRUE(files.erase("Korvalin.mdb"));
             files.erase("old.mdb");
             files.erase("temp.mdb");
+            files.erase("temp.mdb.lock");
             EXPECT_TRUE(files.empty()) << "left behind: " << *files.begin();
             if (step.old == Old::AsBefore)
                 EXPECT_TRUE(Holds("old.mdb", m_older)) << "old.mdb as before";
-            else if (step.old == Old::LastSaved)
-                EXPECT_TRUE(Holds("old.mdb", m_saved)) << "old.mdb the last saved state";
             else
-                EXPECT_TRUE(Missing("old.mdb"));
+                EXPECT_TRUE(Holds("old.mdb", m_saved)) << "old.mdb the last saved state";
 
             if (step.result == Result::Failed) {
                 EXPECT_TRUE(Holds("Korvalin.mdb", m_saved)) << "Korvalin.mdb the last saved state";
@@ -256,49 +255,49 @@ TEST_F(WorkingCopySaveTest, EachFailedStepKeepsTheLastSavedStateAndTheWork)
 }
 
 // The new copy cannot take the main database's name, and a call of the
-// clean-up fails too: the last saved state stays in Korvalin.mdb or old.mdb,
-// the work in temp.mdb, and the database marked as modified.
+// clean-up fails too: Korvalin.mdb keeps the last saved state, old.mdb the
+// one before, temp.mdb the work, and the database stays marked as modified.
+// The next start removes what the clean-up left and keeps old.mdb.
 TEST_F(WorkingCopySaveTest, FailedSaveWhoseCleanUpFailsTooKeepsTheLastSavedState)
 {
-    const struct {
-        const char* second;
-        bool mainPutBack;
-        size_t leftBehind;
-    } cases[] = {
-        {"unlink Korvalin.mdb.neu-*", true, 1},
-        {"rename old.mdb -> Korvalin.mdb", false, 0},
-    };
+    const char* const seconds[] = {"unlink old.mdb.neu-*", "unlink Korvalin.mdb.neu-*"};
     ASSERT_NO_FATAL_FAILURE(StartWithUnsavedWork());
-    const size_t renameNew = SaveSteps(Blocks()).size() - 1;
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].second);
+    const std::vector<SaveStep> steps = SaveSteps(Blocks());
+    const size_t renameNew = steps.size() - 3;
+    ASSERT_EQ(std::string(steps[renameNew - 1].call), "rename Korvalin.mdb.neu-* -> Korvalin.mdb");
+    for (size_t i = 0; i < std::size(seconds); ++i) {
+        SCOPED_TRACE(seconds[i]);
         TearDown();
         SetUp();
         ASSERT_NO_FATAL_FAILURE(StartWithUnsavedWork());
-        FileOpsFaults faults;
-        faults.FailAt(renameNew, EIO);
-        faults.FailAt(renameNew + 1 + i, EIO);
-        ExpectMessageBox(kSaveFailed, IDOK, MB_OK | MB_ICONERROR);
-        PressCtrlS();
-        ASSERT_GE(faults.Calls().size(), renameNew + 1 + i);
-        EXPECT_EQ(faults.Describe(renameNew), "rename Korvalin.mdb.neu-* -> Korvalin.mdb");
-        EXPECT_EQ(faults.Describe(renameNew + 1 + i), cases[i].second);
-        if (cases[i].mainPutBack) {
-            EXPECT_TRUE(Holds("Korvalin.mdb", m_saved)) << "Korvalin.mdb the last saved state";
-            EXPECT_TRUE(Missing("old.mdb"));
-        } else {
-            EXPECT_TRUE(Missing("Korvalin.mdb"));
-            EXPECT_TRUE(Holds("old.mdb", m_saved)) << "old.mdb the last saved state";
+        {
+            FileOpsFaults faults;
+            faults.FailAt(renameNew, EIO);
+            faults.FailAt(renameNew + 1 + i, EIO);
+            ExpectMessageBox(kSaveFailed, IDOK, MB_OK | MB_ICONERROR);
+            PressCtrlS();
+            ASSERT_GE(faults.Calls().size(), renameNew + 1 + i);
+            EXPECT_EQ(faults.Describe(renameNew + 1 + i), seconds[i]);
         }
-        EXPECT_EQ(DbFiles().size(), 2 + cases[i].leftBehind);
+        EXPECT_TRUE(Holds("Korvalin.mdb", m_saved)) << "Korvalin.mdb the last saved state";
+        EXPECT_TRUE(Holds("old.mdb", m_older)) << "old.mdb as before";
+        EXPECT_EQ(DbFiles().size(), 5u) << "one file left behind beside the four";
         EXPECT_TRUE(Db()->m_bModified);
+        EXPECT_TRUE(HoldsTheWork(*Db()));
+
+        StartAgain();
+        EXPECT_TRUE(Holds("Korvalin.mdb", m_saved));
+        EXPECT_TRUE(Holds("old.mdb", m_older));
+        EXPECT_EQ(DbFiles(), (std::set<std::string>{"Korvalin.mdb", "old.mdb", "temp.mdb", "temp.mdb.lock"}));
         EXPECT_TRUE(HoldsTheWork(*Db()));
     }
 }
 
-// The program is killed at each call of the save in turn; the next start
-// takes over temp.mdb with the work, and the last saved state is in
-// Korvalin.mdb or, while the new copy was not yet in place, in old.mdb.
+// The program is killed at each call of the save in turn. Korvalin.mdb is
+// never missing; the next start takes over temp.mdb with the work, removes
+// what the save left, and finds the last saved state in Korvalin.mdb (the
+// work, once the new copy had taken its name) and the one before it in
+// old.mdb.
 TEST_F(WorkingCopySaveTest, KilledAtEachStepTheNextStartFindsTheWorkAndTheLastSavedState)
 {
     ASSERT_NO_FATAL_FAILURE(StartWithUnsavedWork());
@@ -318,22 +317,18 @@ TEST_F(WorkingCopySaveTest, KilledAtEachStepTheNextStartFindsTheWorkAndTheLastSa
             // The windows go without their close, as at a kill.
             TearDown();
         }
-        switch (step.main) {
-        case MainAfterKill::LastSaved:
+        if (step.main == MainAfterKill::LastSaved)
             EXPECT_TRUE(Holds("Korvalin.mdb", m_saved)) << "Korvalin.mdb the last saved state";
-            break;
-        case MainAfterKill::Missing:
-            EXPECT_TRUE(Missing("Korvalin.mdb"));
-            EXPECT_TRUE(Holds("old.mdb", m_saved)) << "old.mdb the last saved state";
-            break;
-        case MainAfterKill::Work:
+        else
             EXPECT_TRUE(FileHoldsTheWork(DbPath("Korvalin.mdb")));
-            EXPECT_TRUE(Holds("old.mdb", m_saved)) << "old.mdb the last saved state";
-            break;
-        }
         StartAgain();
         EXPECT_TRUE(Db()->m_bModified);
         EXPECT_TRUE(HoldsTheWork(*Db()));
+        if (step.main == MainAfterKill::LastSaved)
+            EXPECT_TRUE(Holds("old.mdb", m_older)) << "old.mdb as before";
+        else
+            EXPECT_TRUE(Holds("old.mdb", m_saved)) << "old.mdb the last saved state";
+        EXPECT_EQ(DbFiles(), (std::set<std::string>{"Korvalin.mdb", "old.mdb", "temp.mdb", "temp.mdb.lock"}));
     }
 }
 

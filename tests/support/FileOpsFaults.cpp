@@ -54,8 +54,15 @@ std::string FileOpsFaults::Name(const std::string& path) const
 {
     size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (std::find(m_unique.begin(), m_unique.end(), path) != m_unique.end() && name.size() >= 6)
-        name.replace(name.size() - 6, 6, "*");
+    if (name.size() < 6)
+        return name;
+    // A unique name, or one that carries the random part of a unique name.
+    for (const std::string& unique : m_unique) {
+        if (unique.size() >= 6 && name.compare(name.size() - 6, 6, unique, unique.size() - 6, 6) == 0) {
+            name.replace(name.size() - 6, 6, "*");
+            break;
+        }
+    }
     return name;
 }
 

@@ -47,7 +47,8 @@ public:
     const std::vector<RecordedCall>& Calls() const { return m_calls; }
     bool Stopped() const { return m_stopped; }
     // Call k (1-based) as "rename Korvalin.mdb.neu-* -> Korvalin.mdb": file
-    // names only, the random part of a name the layer made unique as "*".
+    // names only, the random part of a name the layer made unique (also
+    // where another name reuses it) as "*".
     std::string Describe(size_t k) const;
     // Every recorded call, described.
     std::vector<std::string> Described() const;

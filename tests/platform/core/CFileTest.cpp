@@ -92,7 +92,7 @@ TEST(CFileTest, RenameNeverReplacesAnExistingFile)
     EXPECT_TRUE(CatchFileException([&] { CFile::Rename((folder + "/temp.mdb").c_str(), (folder + "/Korvalin.mdb").c_str()); }));
     EXPECT_EQ(ReadFileBytes(folder + "/Korvalin.mdb"), "main");
     EXPECT_EQ(ReadFileBytes(folder + "/temp.mdb"), "temp");
-    EXPECT_FALSE(CatchFileException([&] { CFile::Rename((folder + "\\temp.mdb").c_str(), (folder + "/old.mdb").c_str()); }));
+    EXPECT_FALSE(CatchFileException([&] { CFile::Rename((folder + "/temp.mdb").c_str(), (folder + "/old.mdb").c_str()); }));
     EXPECT_EQ(ReadFileBytes(folder + "/old.mdb"), "temp");
     EXPECT_TRUE(CatchFileException([&] { CFile::Rename((folder + "/temp.mdb").c_str(), (folder + "/x.mdb").c_str()); }));
 }
@@ -117,9 +117,13 @@ TEST(CFileTest, GetFileNameIsThePartAfterTheLastSeparator)
 {
     std::string folder = korvalin::test::NewScratchFolder();
     WriteFileBytes(folder + "/Bericht.csv", "");
-    CFile file((folder + "\\Bericht.csv").c_str(), CFile::modeRead);
+    CFile file((folder + "/Bericht.csv").c_str(), CFile::modeRead);
     EXPECT_EQ(file.GetFileName().Str(), "Bericht.csv");
     EXPECT_EQ(file.GetFilePath().Str(), folder + "/Bericht.csv");
+    // A '\\' is a character of the name.
+    WriteFileBytes(folder + "/Mai\\Juni.csv", "");
+    CFile named((folder + "/Mai\\Juni.csv").c_str(), CFile::modeRead);
+    EXPECT_EQ(named.GetFileName().Str(), "Mai\\Juni.csv");
 }
 
 // Each failing call of a written file reaches the caller as the exception of

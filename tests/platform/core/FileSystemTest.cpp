@@ -66,7 +66,7 @@ TEST(FileSystemTest, MoveFileRenamesAndFailsForMissingSource)
 {
     std::string folder = korvalin::test::NewScratchFolder();
     WriteFileBytes(folder + "/Korvalin.mdb", "db");
-    EXPECT_TRUE(MoveFileA((folder + "\\Korvalin.mdb").c_str(), (folder + "\\old.mdb").c_str()));
+    EXPECT_TRUE(MoveFileA((folder + "/Korvalin.mdb").c_str(), (folder + "/old.mdb").c_str()));
     EXPECT_EQ(FolderEntries(folder), std::set<std::string>{"old.mdb"});
     EXPECT_FALSE(MoveFileA((folder + "/Korvalin.mdb").c_str(), (folder + "/x.mdb").c_str()));
     EXPECT_TRUE(MoveFileA((folder + "/old.mdb").c_str(), (folder + "/OLD.mdb").c_str()));
@@ -123,7 +123,7 @@ TEST(FileSystemTest, DeleteFileRemovesFilesOnly)
 {
     std::string folder = korvalin::test::NewScratchFolder();
     WriteFileBytes(folder + "/a.txt", "x");
-    EXPECT_TRUE(DeleteFileA((folder + "\\A.TXT").c_str()));
+    EXPECT_TRUE(DeleteFileA((folder + "/A.TXT").c_str()));
     EXPECT_FALSE(DeleteFileA((folder + "/a.txt").c_str()));
     EXPECT_FALSE(DeleteFileA(folder.c_str()));
     EXPECT_TRUE(FolderEntries(folder).empty());
@@ -155,12 +155,14 @@ TEST(FileSystemTest, ModuleFileNameIsTheAbsolutePathOfTheExecutable)
     EXPECT_EQ(std::string(small), std::string(expected).substr(0, 4));
 }
 
-TEST(FileSystemTest, PathHelpersAcceptBothSeparators)
+// Only '/' separates; a '\\' is a character of a name.
+TEST(FileSystemTest, PathHelpersSeparateAtSlashesOnly)
 {
-    EXPECT_EQ(AfxNormalizePath("D:\\db\\Korvalin.mdb").Str(), "D:/db/Korvalin.mdb");
+    EXPECT_EQ(AfxNormalizePath("/opt/Pro\\gramm/db").Str(), "/opt/Pro\\gramm/db");
     EXPECT_EQ(AfxNormalizePath(nullptr).Str(), "");
-    EXPECT_EQ(AfxLastPathSeparator("D:\\db\\a.txt"), 5);
+    EXPECT_EQ(AfxLastPathSeparator("D:\\db\\a.txt"), -1);
     EXPECT_EQ(AfxLastPathSeparator("/opt/k\\x/y"), 8);
+    EXPECT_EQ(AfxLastPathSeparator("/opt/k/x\\y"), 6);
     EXPECT_EQ(AfxLastPathSeparator("Straße/x"), 6);
     EXPECT_EQ(AfxLastPathSeparator("cfg.dat"), -1);
 }
@@ -171,10 +173,10 @@ TEST(FileSystemTest, ResolvePathPrefersTheExactNameThenIgnoresCase)
     WriteFileBytes(folder + "/Logo.bmp", "");
     WriteFileBytes(folder + "/Logor.bmp", "");
     WriteFileBytes(folder + "/LOGOR.bmp", "");
-    EXPECT_EQ(AfxResolvePathNoCase((folder + "\\logo.BMP").c_str()).Str(), folder + "/Logo.bmp");
+    EXPECT_EQ(AfxResolvePathNoCase((folder + "/logo.BMP").c_str()).Str(), folder + "/Logo.bmp");
     EXPECT_EQ(AfxResolvePathNoCase((folder + "/Logor.bmp").c_str()).Str(), folder + "/Logor.bmp");
     EXPECT_EQ(AfxResolvePathNoCase((folder + "/logor.bmp").c_str()).Str(), folder + "/LOGOR.bmp");
-    EXPECT_EQ(AfxResolvePathNoCase((folder + "\\none.bmp").c_str()).Str(), folder + "/none.bmp");
+    EXPECT_EQ(AfxResolvePathNoCase((folder + "/none.bmp").c_str()).Str(), folder + "/none.bmp");
 }
 
 // One step of a file write, failed with err.
@@ -262,7 +264,7 @@ TEST(FileSystemTest, ReplaceFileContentsKeepsTheModeAndTheLinkAndCreatesMissingF
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 
     mode_t mask = ::umask(022);
-    ASSERT_TRUE(AfxReplaceFileContents((folder + "\\neu.txt").c_str(), ""));
+    ASSERT_TRUE(AfxReplaceFileContents((folder + "/neu.txt").c_str(), ""));
     ::umask(mask);
     ASSERT_EQ(::stat((folder + "/neu.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);

@@ -93,15 +93,21 @@ TEST(CDaoDatabaseTest, CreateRefusesAnExistingFile)
     EXPECT_EQ(DaoErrorOf([&] { db.Create(file.Path().c_str()); }), 3204);
 }
 
-TEST(CDaoDatabaseTest, BackslashesInThePathAreSlashes)
+// A '\\' is a character of a name, as the system takes it: the file in
+// "Pro\\gramm" opens, and no "Pro/gramm" is looked for or made.
+TEST(CDaoDatabaseTest, BackslashIsACharacterOfAFolderName)
 {
     DaoTestFile file;
     file.Db().Close();
-    std::string windows = file.Path();
-    std::replace(windows.begin(), windows.end(), '/', '\\');
+    std::string folder = file.Folder() + "/Pro\\gramm";
+    std::filesystem::create_directories(folder);
+    std::filesystem::rename(file.Path(), folder + "/Probe.mdb");
     CDaoDatabase db;
-    db.Open(windows.c_str(), TRUE);
+    db.Open((folder + "/Probe.mdb").c_str(), TRUE);
     EXPECT_TRUE(db.IsOpen());
+    db.Close();
+    EXPECT_FALSE(std::filesystem::exists(file.Folder() + "/Pro"));
+    EXPECT_EQ(DaoErrorOf([&] { db.Open((file.Folder() + "\\Probe.mdb").c_str(), TRUE); }), 3024);
 }
 
 TEST(CDaoDatabaseTest, CloseLeavesNoJournalBesideTheFile)
