@@ -22,7 +22,7 @@ BEGIN_MESSAGE_MAP(CDialogDbAdresse, CDialogDb)
     ON_BN_CLICKED(IDC_DB_LOESCHEN, &CDialogDbAdresse::OnDelete)
 END_MESSAGE_MAP()
 
-CDialogDbAdresse::CDialogDbAdresse(UINT nIDTemplate, CWnd* pParent) : CDialogDb(nIDTemplate, pParent) {}
+CDialogDbAdresse::CDialogDbAdresse(UINT nIDTemplate, CWnd* pParent) : CDialogDbRecords(nIDTemplate, pParent) {}
 
 void CDialogDbAdresse::DoDataExchange(CDataExchange* pDX)
 {
@@ -52,31 +52,11 @@ BOOL CDialogDbAdresse::OnInitDialog()
     return TRUE;
 }
 
-void CDialogDbAdresse::Show()
-{
-    UpdateData(FALSE);
-    UpdateButtons();
-}
-
 void CDialogDbAdresse::AddNewRecord()
 {
     CAG record;
     record.Auftraggeber_ID = SHORT(korvalin::LowestFreeId(m_List, [](const CAG& r) { return r.Auftraggeber_ID; }));
     m_List.push_back(record);
-}
-
-bool CDialogDbAdresse::MoveTo(int index, bool validateFirst)
-{
-    if (validateFirst && !ValidateCurrent())
-        return false;
-    if (index < 0 || index >= int(m_List.size()))
-        return false;
-    UpdateData(TRUE);
-    m_List[size_t(m_nIndex)] = m_Buffer;
-    m_nIndex = index;
-    m_Buffer = m_List[size_t(index)];
-    Show();
-    return true;
 }
 
 bool CDialogDbAdresse::ValidateCurrent()
@@ -86,13 +66,7 @@ bool CDialogDbAdresse::ValidateCurrent()
         AfxMessageBox("Das 1. Eingabefeld darf nicht leer sein!\n", MB_ICONWARNING);
         return false;
     }
-    for (size_t i = 0; i < m_List.size(); ++i) {
-        if (int(i) != m_nIndex && m_List[i].IsSameText(m_Buffer)) {
-            AfxMessageBox("Dieser Eintrag ist bereits in der Datenbank vorhanden!\n", MB_ICONWARNING);
-            return false;
-        }
-    }
-    return true;
+    return !ShowsDuplicate(&CAG::IsSameText);
 }
 
 bool CDialogDbAdresse::IsInUse()

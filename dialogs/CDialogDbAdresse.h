@@ -4,13 +4,11 @@
 // CDialogDbAg and CDialogDbAn give.
 #pragma once
 
-#include "dialogs/CDialogDb.h"
+#include "dialogs/CDialogDbRecords.h"
 
 #include "data/records/CAG.h"
 
-#include <vector>
-
-class CDialogDbAdresse : public CDialogDb {
+class CDialogDbAdresse : public CDialogDbRecords<CAG> {
 public:
     CDialogDbAdresse(UINT nIDTemplate, CWnd* pParent);
 
@@ -18,16 +16,12 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
-    int GetLastIndex() override { return int(m_List.size()) - 1; }
     bool IsInUse() override;
-    bool MoveTo(int index, bool validateFirst) override;
     void AddNewRecord() override;
     bool ValidateCurrent() override;
 
     CString m_strTitle;
-    // The shown record; client and contractor alike in the client's layout.
-    CAG m_Buffer;
-    std::vector<CAG> m_List;
+    // m_Buffer and m_List: client and contractor alike in the client's layout.
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -45,5 +39,4 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Show();
 };

@@ -32,7 +32,7 @@ BEGIN_MESSAGE_MAP(CDialogDbGeraetetyp, CDialogDb)
     ON_BN_CLICKED(IDC_DB_LOESCHEN, &CDialogDbGeraetetyp::OnDelete)
 END_MESSAGE_MAP()
 
-CDialogDbGeraetetyp::CDialogDbGeraetetyp(CWnd* pParent) : CDialogDb(IDD_DB_GERAETETYP, pParent) {}
+CDialogDbGeraetetyp::CDialogDbGeraetetyp(CWnd* pParent) : CDialogDbRecords(IDD_DB_GERAETETYP, pParent) {}
 
 void CDialogDbGeraetetyp::DoDataExchange(CDataExchange* pDX)
 {
@@ -90,32 +90,12 @@ void CDialogDbGeraetetyp::Load()
     table.Close();
 }
 
-void CDialogDbGeraetetyp::Show()
-{
-    UpdateData(FALSE);
-    UpdateButtons();
-}
-
 void CDialogDbGeraetetyp::AddNewRecord()
 {
     CGeraetetyp record;
     record.Geraetetyp = kLeer;
     record.Geraetetyp_ID = SHORT(korvalin::LowestFreeId(m_List, IdOf));
     m_List.push_back(record);
-}
-
-bool CDialogDbGeraetetyp::MoveTo(int index, bool validateFirst)
-{
-    if (validateFirst && !ValidateCurrent())
-        return false;
-    if (index < 0 || index >= int(m_List.size()))
-        return false;
-    UpdateData(TRUE);
-    m_List[size_t(m_nIndex)] = m_Buffer;
-    m_nIndex = index;
-    m_Buffer = m_List[size_t(index)];
-    Show();
-    return true;
 }
 
 bool CDialogDbGeraetetyp::ValidateCurrent()
@@ -125,13 +105,7 @@ bool CDialogDbGeraetetyp::ValidateCurrent()
         AfxMessageBox("Das Eingabefeld darf nicht leer sein!\n", MB_ICONWARNING);
         return false;
     }
-    for (size_t i = 0; i < m_List.size(); ++i) {
-        if (int(i) != m_nIndex && m_List[i].IsEqual(m_Buffer)) {
-            AfxMessageBox("Dieser Eintrag ist bereits in der Datenbank vorhanden!\n", MB_ICONWARNING);
-            return false;
-        }
-    }
-    return true;
+    return !ShowsDuplicate(&CGeraetetyp::IsEqual);
 }
 
 bool CDialogDbGeraetetyp::IsInUse()

@@ -4,13 +4,11 @@
 // keeps its hint editable; its other fields and "Löschen" are locked.
 #pragma once
 
-#include "dialogs/CDialogDb.h"
+#include "dialogs/CDialogDbRecords.h"
 
 #include "data/records/CGeraetetyp.h"
 
-#include <vector>
-
-class CDialogDbGeraetetyp : public CDialogDb {
+class CDialogDbGeraetetyp : public CDialogDbRecords<CGeraetetyp> {
 public:
     explicit CDialogDbGeraetetyp(CWnd* pParent = nullptr);
 
@@ -18,15 +16,11 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
-    int GetLastIndex() override { return int(m_List.size()) - 1; }
     bool IsInUse() override;
-    bool MoveTo(int index, bool validateFirst) override;
     void AddNewRecord() override;
     bool ValidateCurrent() override;
 
     CString m_strTitle;
-    CGeraetetyp m_Buffer;
-    std::vector<CGeraetetyp> m_List;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -40,5 +34,4 @@ protected:
 private:
     void Load();
     void Commit();
-    void Show();
 };
