@@ -3,14 +3,12 @@
 #include "app/sheet/CViewAufmass2.h"
 
 #include "app/CKorvalinApp.h"
-#include "app/sheet/SheetHeadCombos.h"
 
 #include "data/gateway/CDb.h"
 #include "data/records/layertypes/Messsystematik.h"
 #include "data/text/DateText.h"
 #include "data/text/Today.h"
-#include "data/tables/CTable_Gegenpol.h"
-#include "data/tables/CTable_Geraetetyp.h"
+#include "dialogs/ComboFill.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CDataExchange.h"
@@ -117,9 +115,9 @@ void CViewAufmass2::OnInitialUpdate()
 
 void CViewAufmass2::ShowSheetHead()
 {
-    FillHeadCombo(RUNTIME_CLASS(CTable_Geraetetyp), dynamic_cast<CComboBox*>(GetDlgItem(IDC_VA_GERAETETYP)));
+    FillComboGeraetetyp(dynamic_cast<CComboBox*>(GetDlgItem(IDC_VA_GERAETETYP)));
     for (int id : kGegenpolIds)
-        FillHeadCombo(RUNTIME_CLASS(CTable_Gegenpol), dynamic_cast<CComboBox*>(GetDlgItem(id)));
+        FillComboGegenpol(dynamic_cast<CComboBox*>(GetDlgItem(id)));
     m_pDb->GetGeraetetyp(m_Geraet, m_Blatt.GeraeteTyp_ID);
     if (!m_Neu) {
         m_DatumAufgestellt.SetTime(CTime(m_Blatt.aufgestellt_am));
