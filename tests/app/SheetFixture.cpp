@@ -101,6 +101,8 @@ CViewAufmass2* SheetTest::OpenSheet(LONG sheetId)
 {
     Db()->m_AB_ID = sheetId;
     GetKorvalinApp()->SwitchView(4, nullptr);
+    // The new menu bar lays itself out.
+    QCoreApplication::processEvents();
     return Sheet();
 }
 
