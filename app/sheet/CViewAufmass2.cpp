@@ -119,6 +119,8 @@ void CViewAufmass2::ShowSheetHead()
     for (int id : kGegenpolIds)
         FillComboGegenpol(dynamic_cast<CComboBox*>(GetDlgItem(id)));
     m_pDb->GetGeraetetyp(m_Geraet, m_Blatt.GeraeteTyp_ID);
+    // The grid's fill ran with the gauge record of the sheet before.
+    ShowCalibrationControls();
     if (!m_Neu) {
         m_DatumAufgestellt.SetTime(CTime(m_Blatt.aufgestellt_am));
         if (m_Geraet.Lastcalib.IsEmpty())
@@ -208,11 +210,16 @@ void CViewAufmass2::UpdateLayerControls()
     for (int row = FIXED_ROWS; row < m_Grid.GetRowCount(); ++row)
         for (int col : columns)
             m_Grid.SetReadOnly(row, col, editable(row, col));
+    ShowCalibrationControls();
+    m_Grid.Invalidate();
+}
+
+void CViewAufmass2::ShowCalibrationControls()
+{
     const bool text = !m_Geraet.Lastcalib.IsEmpty();
     ShowDlgItem(this, IDC_VA_LASTCALIB, text ? SW_SHOW : SW_HIDE);
     ShowDlgItem(this, IDC_VA_KALIB_DATUM, text ? SW_HIDE : SW_SHOW);
     EnableDlgItem(this, IDC_VA_KALIB_DATUM, !text);
-    m_Grid.Invalidate();
 }
 
 void CViewAufmass2::OnMessTypeChanged()

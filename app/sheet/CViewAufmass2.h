@@ -152,6 +152,8 @@ private:
     void AdvancePosition(float& station, int& index);
     CString LaneAt(int index) const { return index >= 0 && index < m_LZAList.GetSize() ? m_LZAList.GetAt(index) : CString(); }
     void SetLZACombo(int row);
+    // The calibration text of the gauge record, else the date picker.
+    void ShowCalibrationControls();
     bool IsObjectRow(int row) const { return m_Grid.GetItemData(row, COL_NR) == kRowObject; }
 
     // Saving.

@@ -30,6 +30,10 @@ void SheetTest::StartOn(void (*adapt)(CBauleistung&))
         scheme.LZA = "li ; re";
         ASSERT_TRUE(db.AddLZA(scheme));
         m_ids.scheme = 7;
+        CLZA three;
+        three.LZA_ID = 8;
+        three.LZA = "li ; mi ; re";
+        ASSERT_TRUE(db.AddLZA(three));
         CBaumassnahme project;
         project.Baumassnahme_ID = -1;
         project.Name = "Kreisstraße 12";
