@@ -110,7 +110,6 @@ void CViewAufmass2::OnInitialUpdate()
     m_DatumKalibrierung.SetFormat("dd.MM.yyy");
     m_Grid.SetRedraw(TRUE);
     m_Grid.SetModified(FALSE);
-    m_bInitialized = true;
 }
 
 void CViewAufmass2::ShowSheetHead()
@@ -285,8 +284,8 @@ void CViewAufmass2::OnUpdateVorgabeLZA(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_Vorg
 void CViewAufmass2::OnSize(UINT nType, int cx, int cy)
 {
     CFormView::OnSize(nType, cx, cy);
-    if (m_bInitialized)
-        m_Resize.OnSize(this, nType, cx, cy);
+    // From the first size on, which is the form's own: the layout is relative to it.
+    m_Resize.OnSize(this, nType, cx, cy);
 }
 
 void CViewAufmass2::OnOK()

@@ -202,7 +202,6 @@ private:
     // What a save wrote, taken over when its transaction commits.
     std::set<float> m_WrittenNumbers;
     BlattNrShift m_Shift;
-    bool m_bInitialized = false;
     // LZA_Typ 2: the step after the turn at the end of the scheme.
     bool m_LZATurned = false;
 };
