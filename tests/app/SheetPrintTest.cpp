@@ -62,8 +62,10 @@ protected:
     bool Checked(const char* item)
     {
         QAction* action = up::FindMenuItem(Window(), {"Extras", item});
-        if (!action)
+        if (!action) {
+            ADD_FAILURE() << "no item " << item;
             return false;
+        }
         if (QMenu* menu = up::FindMenuItem(Window(), {"Extras"})->menu())
             Frame()->UpdateMenuItems(menu);
         return action->isChecked();
