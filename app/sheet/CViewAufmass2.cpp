@@ -3,14 +3,12 @@
 #include "app/sheet/CViewAufmass2.h"
 
 #include "app/CKorvalinApp.h"
-#include "app/sheet/SheetHeadCombos.h"
 
 #include "data/gateway/CDb.h"
 #include "data/records/layertypes/Messsystematik.h"
 #include "data/text/DateText.h"
 #include "data/text/Today.h"
-#include "data/tables/CTable_Gegenpol.h"
-#include "data/tables/CTable_Geraetetyp.h"
+#include "dialogs/ComboFill.h"
 #include "platform/core/MessageBox.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CDataExchange.h"
@@ -112,15 +110,16 @@ void CViewAufmass2::OnInitialUpdate()
     m_DatumKalibrierung.SetFormat("dd.MM.yyy");
     m_Grid.SetRedraw(TRUE);
     m_Grid.SetModified(FALSE);
-    m_bInitialized = true;
 }
 
 void CViewAufmass2::ShowSheetHead()
 {
-    FillHeadCombo(RUNTIME_CLASS(CTable_Geraetetyp), dynamic_cast<CComboBox*>(GetDlgItem(IDC_VA_GERAETETYP)));
+    FillComboGeraetetyp(dynamic_cast<CComboBox*>(GetDlgItem(IDC_VA_GERAETETYP)));
     for (int id : kGegenpolIds)
-        FillHeadCombo(RUNTIME_CLASS(CTable_Gegenpol), dynamic_cast<CComboBox*>(GetDlgItem(id)));
+        FillComboGegenpol(dynamic_cast<CComboBox*>(GetDlgItem(id)));
     m_pDb->GetGeraetetyp(m_Geraet, m_Blatt.GeraeteTyp_ID);
+    // The grid's fill ran with the gauge record of the sheet before.
+    ShowCalibrationControls();
     if (!m_Neu) {
         m_DatumAufgestellt.SetTime(CTime(m_Blatt.aufgestellt_am));
         if (m_Geraet.Lastcalib.IsEmpty())
@@ -210,11 +209,16 @@ void CViewAufmass2::UpdateLayerControls()
     for (int row = FIXED_ROWS; row < m_Grid.GetRowCount(); ++row)
         for (int col : columns)
             m_Grid.SetReadOnly(row, col, editable(row, col));
+    ShowCalibrationControls();
+    m_Grid.Invalidate();
+}
+
+void CViewAufmass2::ShowCalibrationControls()
+{
     const bool text = !m_Geraet.Lastcalib.IsEmpty();
     ShowDlgItem(this, IDC_VA_LASTCALIB, text ? SW_SHOW : SW_HIDE);
     ShowDlgItem(this, IDC_VA_KALIB_DATUM, text ? SW_HIDE : SW_SHOW);
     EnableDlgItem(this, IDC_VA_KALIB_DATUM, !text);
-    m_Grid.Invalidate();
 }
 
 void CViewAufmass2::OnMessTypeChanged()
@@ -280,8 +284,8 @@ void CViewAufmass2::OnUpdateVorgabeLZA(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_Vorg
 void CViewAufmass2::OnSize(UINT nType, int cx, int cy)
 {
     CFormView::OnSize(nType, cx, cy);
-    if (m_bInitialized)
-        m_Resize.OnSize(this, nType, cx, cy);
+    // From the first size on, which is the form's own: the layout is relative to it.
+    m_Resize.OnSize(this, nType, cx, cy);
 }
 
 void CViewAufmass2::OnOK()

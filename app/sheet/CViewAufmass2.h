@@ -152,6 +152,8 @@ private:
     void AdvancePosition(float& station, int& index);
     CString LaneAt(int index) const { return index >= 0 && index < m_LZAList.GetSize() ? m_LZAList.GetAt(index) : CString(); }
     void SetLZACombo(int row);
+    // The calibration text of the gauge record, else the date picker.
+    void ShowCalibrationControls();
     bool IsObjectRow(int row) const { return m_Grid.GetItemData(row, COL_NR) == kRowObject; }
 
     // Saving.
@@ -200,7 +202,6 @@ private:
     // What a save wrote, taken over when its transaction commits.
     std::set<float> m_WrittenNumbers;
     BlattNrShift m_Shift;
-    bool m_bInitialized = false;
     // LZA_Typ 2: the step after the turn at the end of the scheme.
     bool m_LZATurned = false;
 };

@@ -9,6 +9,7 @@
 #include "tests/data/GatewayFixture.h"
 #include "tests/platform/grid/GridInput.h"
 #include "tests/support/MessageBoxQueue.h"
+#include "tests/support/UserPathWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -265,6 +266,27 @@ TEST_F(CViewAufmass2Test, ContextMenuOpensOnARightClickAndItsCommandActsOnTheCli
     EXPECT_EQ(Row(5), "0,050|li|4,3|||||||||4,3|");
     EXPECT_EQ(Row(6), "0,050|li|4,3|||||||||4,3|");
     EXPECT_EQ(Grid().GetContextRow(), -1) << Row(4) << "\n" << Row(5) << "\n" << Row(6) << "\n" << Row(7);
+}
+
+// The form lays itself out relative to its own size: opened in a large
+// window, the grid reaches across it and follows a later resize.
+TEST_F(CViewAufmass2Test, GridStretchesWithTheWindowAlsoWhenTheViewOpensInALargeOne)
+{
+    StartOn();
+    UserPathWindow window(Frame()->GetQWidget());
+    window.Resize(QSize(1400, 900));
+    ASSERT_NE(OpenSheet(m_ids.sheetA), nullptr);
+    SettleEvents();
+    QWidget* view = Sheet()->GetQWidget();
+    QWidget* grid = Grid().GetQWidget();
+    auto gap = [&] { return view->width() - grid->geometry().right(); };
+    EXPECT_GT(grid->width(), view->width() * 3 / 4);
+    EXPECT_LT(gap(), 40);
+    const int before = gap();
+    const int height = grid->height();
+    window.Resize(QSize(1200, 800));
+    EXPECT_EQ(gap(), before);
+    EXPECT_EQ(grid->height(), height - 100);
 }
 
 } // namespace

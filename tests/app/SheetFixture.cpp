@@ -30,6 +30,10 @@ void SheetTest::StartOn(void (*adapt)(CBauleistung&))
         scheme.LZA = "li ; re";
         ASSERT_TRUE(db.AddLZA(scheme));
         m_ids.scheme = 7;
+        CLZA three;
+        three.LZA_ID = 8;
+        three.LZA = "li ; mi ; re";
+        ASSERT_TRUE(db.AddLZA(three));
         CBaumassnahme project;
         project.Baumassnahme_ID = -1;
         project.Name = "Kreisstraße 12";
@@ -101,6 +105,8 @@ CViewAufmass2* SheetTest::OpenSheet(LONG sheetId)
 {
     Db()->m_AB_ID = sheetId;
     GetKorvalinApp()->SwitchView(4, nullptr);
+    // The new menu bar lays itself out.
+    QCoreApplication::processEvents();
     return Sheet();
 }
 

@@ -1,5 +1,6 @@
 // The program with one work item measured on two sheets, for the tests of
-// the measurement-sheet view: lane scheme "li ; re", stations 0 to 0,5 km at
+// the measurement-sheet view: lane scheme 7 "li ; re" (scheme 8 "li ; mi ;
+// re" is there too), stations 0 to 0,5 km at
 // 50 m; sheet A covers 0,000-0,100 with four measurements, sheet B
 // 0,150-0,300 with two; point 5 (sheet B) has areas and a remark.
 #pragma once

@@ -283,5 +283,85 @@ TEST_F(GridModelTest, CellsOfAComboColumnShareOneOptionList)
     EXPECT_EQ(grid.GetCellOptions(3, 2), nullptr);
 }
 
+// Column defaults: what untouched cells of the data rows read as.
+TEST_F(GridModelTest, MissingCellsReadAsTheirColumnDefaultOnlyInDataRows)
+{
+    GridModel::Cell lane;
+    lane.text = "ignored";
+    lane.modified = true;
+    lane.format = DT_CENTER | DT_SINGLELINE;
+    lane.bk = RGB(220, 220, 190);
+    lane.fg = RGB(1, 2, 3);
+    lane.state = GVIS_READONLY;
+    lane.data = 7;
+    ASSERT_TRUE(grid.SetColumnDefault(2, lane));
+    EXPECT_FALSE(grid.SetColumnDefault(5, lane));
+    EXPECT_FALSE(grid.SetColumnDefault(-1, lane));
+    EXPECT_EQ(grid.ColumnDefault(2).text, "") << "a default has no text";
+    EXPECT_FALSE(grid.ColumnDefault(2).modified);
+    for (int row : {3, 9}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(grid.GetItemText(row, 2), "");
+        EXPECT_EQ(grid.GetItemFormat(row, 2), UINT(DT_CENTER | DT_SINGLELINE));
+        EXPECT_EQ(grid.GetItemBkColour(row, 2), RGB(220, 220, 190));
+        EXPECT_EQ(grid.GetItemFgColour(row, 2), RGB(1, 2, 3));
+        EXPECT_EQ(grid.GetItemState(row, 2), UINT(GVIS_READONLY));
+        EXPECT_EQ(grid.GetItemData(row, 2), 7);
+        EXPECT_FALSE(grid.GetModified(row, 2));
+        EXPECT_FALSE(grid.IsCellEditable(row, 2));
+    }
+    // Header rows and the other columns keep the plain default.
+    EXPECT_EQ(grid.GetItemFormat(1, 2), GridModel::kDefaultFormat);
+    EXPECT_EQ(grid.GetItemState(1, 2), 0u);
+    EXPECT_EQ(grid.GetItemFormat(3, 1), GridModel::kDefaultFormat);
+    EXPECT_FALSE(grid.GetModified());
+    // Rows added later read as the default too.
+    grid.SetRowCount(20);
+    EXPECT_EQ(grid.GetItemData(19, 2), 7);
+    EXPECT_EQ(grid.GetItemData(grid.InsertRow("", 4), 2), 7);
+}
+
+TEST_F(GridModelTest, AFirstWriteStartsFromTheDefaultsAndStoredCellsKeepThemAfterAChange)
+{
+    GridModel::Cell right;
+    right.format = DT_RIGHT | DT_SINGLELINE;
+    grid.SetColumnDefault(1, right);
+    grid.SetColumnDefault(3, right);
+    // A write to column 3 stores the cells up to it, each from its column's default.
+    ASSERT_TRUE(grid.SetItemText(5, 3, "4,2"));
+    EXPECT_EQ(grid.GetItemFormat(5, 3), UINT(DT_RIGHT | DT_SINGLELINE));
+    EXPECT_EQ(grid.GetItemFormat(5, 1), UINT(DT_RIGHT | DT_SINGLELINE));
+    EXPECT_FALSE(grid.GetModified(5, 1));
+    EXPECT_TRUE(grid.GetModified(5, 3));
+    // A changed default reaches the untouched cells only.
+    GridModel::Cell centred;
+    centred.format = DT_CENTER | DT_SINGLELINE;
+    grid.SetColumnDefault(1, centred);
+    grid.SetColumnDefault(4, centred);
+    EXPECT_EQ(grid.GetItemFormat(5, 1), UINT(DT_RIGHT | DT_SINGLELINE));
+    EXPECT_EQ(grid.GetItemFormat(6, 1), UINT(DT_CENTER | DT_SINGLELINE));
+    EXPECT_EQ(grid.GetItemFormat(5, 4), UINT(DT_CENTER | DT_SINGLELINE)) << "beyond the last written cell";
+    // The stored row moves with an insertion; the new row reads as the defaults.
+    ASSERT_EQ(grid.InsertRow("", 5), 5);
+    EXPECT_EQ(grid.GetItemText(6, 3), "4,2");
+    EXPECT_EQ(grid.GetItemFormat(6, 1), UINT(DT_RIGHT | DT_SINGLELINE));
+    EXPECT_EQ(grid.GetItemFormat(5, 1), UINT(DT_CENTER | DT_SINGLELINE));
+}
+
+TEST_F(GridModelTest, AComboDefaultMakesEveryUntouchedCellOfTheColumnAComboCell)
+{
+    CStringArray lanes;
+    lanes.Add("li");
+    lanes.Add("re");
+    ASSERT_TRUE(grid.SetCellCombo(3, 2, lanes));
+    GridModel::Cell lane = grid.CellAt(3, 2);
+    grid.SetColumnDefault(2, lane);
+    EXPECT_TRUE(grid.IsComboCell(8, 2));
+    ASSERT_NE(grid.GetCellOptions(8, 2), nullptr);
+    EXPECT_EQ(grid.GetCellOptions(8, 2)->back(), "re");
+    EXPECT_FALSE(grid.IsComboCell(1, 2));
+    EXPECT_FALSE(grid.IsComboCell(8, 3));
+}
+
 } // namespace
 } // namespace korvalin::test
