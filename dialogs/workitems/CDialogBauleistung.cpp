@@ -167,6 +167,8 @@ BOOL CDialogBauleistung::OnInitDialog()
     SetWindowText(m_Titel);
     LimitToColumn(this, IDC_BL_NAME, "Bauleistung", "Name");
     LimitToColumn(this, IDC_BL_BEMERKUNGEN, "Bauleistung", "Bemerkungen");
+    EnableDlgItem(this, IDC_BL_DRUCKVORSCHAU, m_bDruckvorschauMoeglich ? TRUE : FALSE);
+    EnableDlgItem(this, IDC_BL_IMPORT_MIT, FALSE);
     InitControls();
     OnRautiefe();
     UpdateLayerControls();

@@ -30,6 +30,9 @@ public:
     BYTE m_MesswerteTS1 = 0;
     BYTE m_MesswerteFS = 0;
     BYTE m_Druckvorschau = 0;
+    // Whether the caller can preview the work item: "Druckvorschau" is
+    // disabled without it. "Import MIT Daten" waits for the gauge import.
+    bool m_bDruckvorschauMoeglich = false;
 
     // Reads the fields, checks them and stores the work item with its
     // objects; false (with its message shown) when refused or not written.

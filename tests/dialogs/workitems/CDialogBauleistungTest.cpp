@@ -281,9 +281,20 @@ TEST_F(CDialogBauleistungTest, MeasuredValuesLeaveSchemesWithAllLanesAndNewSurfa
     EXPECT_TRUE(CDialogBauleistung::IsLzaSubset("", "1;;2"));
 }
 
+TEST_F(CDialogBauleistungTest, PreviewButtonWaitsForTheCaller)
+{
+    CDialogBauleistung dialog;
+    Run(dialog, [](DialogScript& ui) {
+        EXPECT_FALSE(ui.Dialog()->GetDlgItem(IDC_BL_DRUCKVORSCHAU)->IsWindowEnabled());
+        EXPECT_FALSE(ui.Dialog()->GetDlgItem(IDC_BL_IMPORT_MIT)->IsWindowEnabled());
+        ui.Click(IDCANCEL);
+    });
+}
+
 TEST_F(CDialogBauleistungTest, PreviewButtonSavesAndRequestsThePreview)
 {
     CDialogBauleistung dialog;
+    dialog.m_bDruckvorschauMoeglich = true;
     EXPECT_EQ(Run(dialog,
                   [](DialogScript& ui) {
                       ui.Enter(IDC_BL_ANFANG, "0");
