@@ -2,6 +2,8 @@
 
 #include "dialogs/ComboFill.h"
 #include "dialogs/workitems/BauleistungSpeichern.h"
+#include "dialogs/workitems/CDialogBauleistungObjekt.h"
+#include "dialogs/workitems/CDialogBauleistungWeitereEinstellungen.h"
 #include "dialogs/workitems/ColumnLimit.h"
 #include "dialogs/workitems/LayerComboFilter.h"
 
@@ -83,6 +85,11 @@ BEGIN_MESSAGE_MAP(CDialogBauleistung, CDialogDbStd)
     ON_BN_CLICKED(IDC_BL_KILOMETER, &CDialogBauleistung::OnKilometer)
     ON_BN_CLICKED(IDC_BL_PROFILNR, &CDialogBauleistung::OnProfilnummern)
     ON_BN_CLICKED(IDC_BL_DRUCKVORSCHAU, &CDialogBauleistung::OnDruckvorschau)
+    ON_BN_CLICKED(IDC_BL_OBJEKT_NEU, &CDialogBauleistung::OnNewObjekt)
+    ON_BN_CLICKED(IDC_BL_OBJEKT_AENDERN, &CDialogBauleistung::OnChangeObjekt)
+    ON_BN_CLICKED(IDC_BL_OBJEKT_LOESCHEN, &CDialogBauleistung::OnDeleteObjekt)
+    ON_NOTIFY(NM_DBLCLK, IDC_BL_OBJEKTE, &CDialogBauleistung::OnDblclkObjekte)
+    ON_BN_CLICKED(IDC_BL_WEITERE, &CDialogBauleistung::OnWeitereEinstellungen)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
@@ -104,6 +111,7 @@ void CDialogBauleistung::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_BL_TS2, m_ComboTS2);
     DDX_Control(pDX, IDC_BL_FS, m_ComboFS);
     DDX_Control(pDX, IDC_BL_SPAUSWERTUNG, m_ComboSpAuswertung);
+    DDX_Control(pDX, IDC_BL_OBJEKTE, m_ListObjekte);
     DDX_Text(pDX, IDC_BL_BM_NAME, m_strBMName);
     DDX_Text(pDX, IDC_BL_NAME, m_strName);
     DDX_CBItemData(pDX, IDC_BL_LZA, m_nLzaId);
@@ -224,6 +232,7 @@ void CDialogBauleistung::InitControls()
     FillTragschichtCombos();
     FillFundschichtCombo();
     FillSpAuswertungCombo(w.GetZtvaFlagBit0());
+    m_ListObjekte.InitColumns(w.Bauleistung_ID, w.ProfilNr, w.PlusNotation);
     ReformatStations();
     ApplyZtvaSelection();
     UpdateData(FALSE);
@@ -447,6 +456,7 @@ void CDialogBauleistung::ReformatStations()
         else
             FormatNumberText(*text, m_Bauleistung.PlusNotation ? NUMBER_TEXT_STATION : NUMBER_TEXT_DECIMAL, 3);
     }
+    m_ListObjekte.Fill(m_Bauleistung.ProfilNr, m_Bauleistung.PlusNotation);
 }
 
 void CDialogBauleistung::OnNotationPlus()
@@ -494,6 +504,7 @@ void CDialogBauleistung::ChangeStationFormat()
             object.Station_Anfang = object.Station_Ende = 0.0f;
             m_pDb->UpdateObjekt(object);
         }
+        m_ListObjekte.Fill(m_Bauleistung.ProfilNr, m_Bauleistung.PlusNotation);
         SetItemReadOnly(this, IDC_BL_ABSTAND, wanted);
         EnableDlgItem(this, IDC_BL_PLUS, !wanted);
         EnableDlgItem(this, IDC_BL_DEZIMAL, !wanted);
@@ -605,4 +616,82 @@ void CDialogBauleistung::OnCancel()
 {
     m_pDb->ClearObjekte();
     CDialogDbStd::OnCancel();
+}
+
+void CDialogBauleistung::OnNewObjekt()
+{
+    UpdateData(TRUE);
+    CString scheme;
+    if (m_ComboLza.GetCurSel() >= 0)
+        m_ComboLza.GetLBText(m_ComboLza.GetCurSel(), scheme);
+    if (scheme.IsEmpty()) {
+        AfxMessageBox("Sie müssen ein Schema \"Lage zur Achse\" auswählen!", MB_ICONWARNING);
+        return;
+    }
+    if (m_strAnfang.IsEmpty()) {
+        AfxMessageBox("Sie müssen die Anfangsstation eintragen!", MB_ICONWARNING);
+        return;
+    }
+    if (m_strEnde.IsEmpty()) {
+        AfxMessageBox("Sie müssen die Endstation eintragen!", MB_ICONWARNING);
+        return;
+    }
+    CDialogBauleistungObjekt editor(this);
+    editor.m_strTitel = "Neues Objekt";
+    editor.m_nLfdNr = -1;
+    editor.m_bProfilNr = m_Bauleistung.ProfilNr;
+    editor.m_bPlusNotation = m_Bauleistung.PlusNotation;
+    editor.m_strSchema = scheme;
+    if (editor.DoModal() == IDOK)
+        m_ListObjekte.Fill(m_Bauleistung.ProfilNr, m_Bauleistung.PlusNotation);
+}
+
+void CDialogBauleistung::OnChangeObjekt()
+{
+    const int lfdNr = m_ListObjekte.GetFocusedData();
+    if (lfdNr < 0)
+        return;
+    UpdateData(TRUE);
+    CDialogBauleistungObjekt editor(this);
+    editor.m_strTitel = "Objekt ändern";
+    editor.m_nLfdNr = lfdNr;
+    editor.m_bProfilNr = m_nStationsformat == 1 ? TRUE : FALSE;
+    editor.m_bPlusNotation = m_Bauleistung.PlusNotation;
+    if (m_ComboLza.GetCurSel() >= 0)
+        m_ComboLza.GetLBText(m_ComboLza.GetCurSel(), editor.m_strSchema);
+    if (editor.DoModal() == IDOK)
+        m_ListObjekte.Fill(m_Bauleistung.ProfilNr, m_Bauleistung.PlusNotation);
+}
+
+void CDialogBauleistung::OnDblclkObjekte(NMHDR*, LRESULT* pResult)
+{
+    OnChangeObjekt();
+    *pResult = 0;
+}
+
+void CDialogBauleistung::OnDeleteObjekt()
+{
+    const int lfdNr = m_ListObjekte.GetFocusedData();
+    if (lfdNr < 0)
+        return;
+    if (AfxMessageBox("Soll das Objekt wirklich gelöscht werden?", MB_ICONQUESTION | MB_YESNOCANCEL) != IDYES)
+        return;
+    m_pDb->RemoveObjekt(lfdNr);
+    m_ListObjekte.Fill(m_Bauleistung.ProfilNr, m_Bauleistung.PlusNotation);
+}
+
+void CDialogBauleistung::OnWeitereEinstellungen()
+{
+    UpdateData(TRUE);
+    CDialogBauleistungWeitereEinstellungen settings;
+    settings.m_Bauleistung = m_Bauleistung;
+    if (settings.DoModal() != IDOK)
+        return;
+    m_Bauleistung = settings.m_Bauleistung;
+    m_pDb->LoadRuleSets(m_Bauleistung);
+    FillDeckschichtCombo();
+    FillBinderschichtCombo();
+    FillTragschichtCombos();
+    UpdateData(FALSE);
+    UpdateLayerControls();
 }

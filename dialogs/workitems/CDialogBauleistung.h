@@ -7,6 +7,7 @@
 
 #include "dialogs/CDialogDb.h"
 #include "dialogs/JCComboBox.h"
+#include "dialogs/workitems/CListObjekte.h"
 
 #include "data/records/CBauleistung.h"
 #include "data/records/CBaumassnahme.h"
@@ -66,6 +67,11 @@ protected:
     void OnKilometer();
     void OnProfilnummern();
     void OnDruckvorschau();
+    void OnNewObjekt();
+    void OnChangeObjekt();
+    void OnDeleteObjekt();
+    void OnDblclkObjekte(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnWeitereEinstellungen();
 
     DECLARE_MESSAGE_MAP()
 
@@ -115,5 +121,6 @@ private:
     JCComboBox m_ComboTS2;
     JCComboBox m_ComboFS;
     JCComboBox m_ComboSpAuswertung;
+    CListObjekte m_ListObjekte;
     CBrush m_RedBrush;
 };

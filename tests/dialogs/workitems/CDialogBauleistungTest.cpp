@@ -12,11 +12,13 @@
 #include "data/records/ZTVA_Data.h"
 #include "data/tables/CTable_LZA.h"
 #include "data/tables/CTable_TPD.h"
+#include "data/tables/CTable_Objekt.h"
 #include "data/tables/CTable_ZTVA.h"
 #include "data/text/NumberText.h"
 
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/controls/CComboBox.h"
+#include "platform/ui/controls/CListCtrl.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +327,181 @@ TEST_F(CDialogBauleistungTest, CancelWritesNothingAndEmptiesTheObjectList)
     EXPECT_EQ(m_db.GetObjektCount(), 0);
     EXPECT_EQ(m_db.m_BL_ID, -1);
 }
+
+// An object editor script: name, stations, measured values or not, OK.
+DialogDriver::Script AddObject(const char* name, const char* start, const char* end, bool measured)
+{
+    return [=](DialogScript& ui) {
+        ui.Enter(IDC_OBJ_NAME, name);
+        ui.Enter(IDC_OBJ_ANFANG, start);
+        ui.Enter(IDC_OBJ_ENDE, end);
+        ui.Click(measured ? IDC_OBJ_JA : IDC_OBJ_NEIN);
+        ui.Click(IDOK);
+    };
+}
+
+std::vector<CString> ObjectNames(DialogScript& ui)
+{
+    auto& list = *static_cast<CListCtrl*>(ui.Dialog()->GetDlgItem(IDC_BL_OBJEKTE));
+    std::vector<CString> names;
+    for (int r = 0; r < list.GetItemCount(); ++r)
+        names.push_back(list.GetItemText(r, 0) + " " + list.GetItemText(r, 1) + " " + list.GetItemText(r, 3));
+    return names;
+}
+
+TEST_F(CDialogBauleistungTest, ObjectsAreAddedChangedAndDeletedThenSavedWithTheWorkItem)
+{
+    CDialogBauleistung dialog;
+    EXPECT_EQ(Run(dialog,
+                  [](DialogScript& ui) {
+                      ExpectMessageBox("Sie müssen ein Schema \"Lage zur Achse\" auswählen!", IDOK, MB_ICONWARNING);
+                      ui.Click(IDC_BL_OBJEKT_NEU);
+                      FillRequired(ui);
+                      ExpectMessageBox("Sie müssen die Anfangsstation eintragen!", IDOK, MB_ICONWARNING);
+                      ui.Click(IDC_BL_OBJEKT_NEU);
+                      ui.Enter(IDC_BL_ANFANG, "0");
+                      ui.Enter(IDC_BL_ENDE, "2");
+                      DialogDriver::Expect(IDD_BL_OBJEKT, [](DialogScript& obj) {
+                          CString title;
+                          obj.Dialog()->GetWindowText(title);
+                          EXPECT_EQ(title, "Neues Objekt");
+                          EXPECT_EQ(obj.Text(IDC_OBJ_LZA), "1 ; 2");
+                          obj.Enter(IDC_OBJ_NAME, "A");
+                          obj.Enter(IDC_OBJ_ANFANG, "0");
+                          obj.Enter(IDC_OBJ_ENDE, "1,25");
+                          obj.ClickInto(IDC_OBJ_NAME);
+                          EXPECT_EQ(obj.Text(IDC_OBJ_ENDE), "1 + 025");
+                          obj.Enter(IDC_OBJ_ENDE, "1");
+                          ExpectMessageBox("Sie müssen wählen, ob Messwerte erfasst werden sollen\noder nicht!\n", IDOK,
+                                           MB_ICONWARNING);
+                          obj.Click(IDOK);
+                          ASSERT_TRUE(obj.IsOpen());
+                          obj.Click(IDC_OBJ_JA);
+                          obj.Click(IDOK);
+                      });
+                      ui.Click(IDC_BL_OBJEKT_NEU);
+                      DialogDriver::Expect(IDD_BL_OBJEKT, AddObject("B", "1", "1+500", false));
+                      ui.Click(IDC_BL_OBJEKT_NEU);
+                      DialogDriver::Expect(IDD_BL_OBJEKT, AddObject("C", "1+500", "2", true));
+                      ui.Click(IDC_BL_OBJEKT_NEU);
+                      EXPECT_EQ(ObjectNames(ui),
+                                (std::vector<CString>{"A 0 + 000 ja", "B 1 + 000 nein", "C 1 + 500 ja"}));
+                      ui.ClickRow(IDC_BL_OBJEKTE, 1);
+                      ExpectMessageBox("Soll das Objekt wirklich gelöscht werden?", IDNO, MB_ICONQUESTION | MB_YESNOCANCEL);
+                      ui.Click(IDC_BL_OBJEKT_LOESCHEN);
+                      EXPECT_EQ(ObjectNames(ui).size(), 3u);
+                      ExpectMessageBox("Soll das Objekt wirklich gelöscht werden?", IDYES);
+                      ui.Click(IDC_BL_OBJEKT_LOESCHEN);
+                      ASSERT_EQ(ObjectNames(ui).size(), 2u);
+                      // "C" keeps its number 3 until the next sort.
+                      ui.ClickRow(IDC_BL_OBJEKTE, 1);
+                      DialogDriver::Expect(IDD_BL_OBJEKT, [](DialogScript& obj) {
+                          EXPECT_EQ(obj.Text(IDC_OBJ_NAME), "C");
+                          EXPECT_EQ(obj.Text(IDC_OBJ_ANFANG), "1 + 500");
+                          obj.Enter(IDC_OBJ_ANFANG, "1");
+                          obj.Click(IDOK);
+                      });
+                      ui.Click(IDC_BL_OBJEKT_AENDERN);
+                      EXPECT_EQ(ObjectNames(ui), (std::vector<CString>{"A 0 + 000 ja", "C 1 + 000 ja"}));
+                      ui.Click(IDOK);
+                  }),
+              IDOK);
+    CTable_Objekt table(&m_db.m_Database);
+    table.m_strFilter.Format("Bauleistung_ID = %d", int(m_db.m_BL_ID));
+    table.m_strSort = "Station_Anfang";
+    table.Open(dbOpenDynaset);
+    std::vector<CString> stored;
+    for (; !table.IsEOF(); table.MoveNext())
+        stored.push_back(table.Name);
+    table.Close();
+    EXPECT_EQ(stored, (std::vector<CString>{"A", "C"}));
+    EXPECT_EQ(m_db.GetObjektCount(), 0);
+}
+
+TEST_F(CDialogBauleistungTest, ObjectLaneEntriesMustBelongToTheScheme)
+{
+    CDialogBauleistung dialog;
+    Run(dialog, [](DialogScript& ui) {
+        FillRequired(ui);
+        ui.Enter(IDC_BL_ANFANG, "0");
+        ui.Enter(IDC_BL_ENDE, "2");
+        DialogDriver::Expect(IDD_BL_OBJEKT, [](DialogScript& obj) {
+            obj.Click(IDC_OBJ_JA);
+            obj.Enter(IDC_OBJ_LZA, "2;  5");
+            ExpectMessageBox("Der Eintrag \"5\" in der Zeichenkette \"Schema: Lage zur Achse\"\n"
+                             "existiert nicht in der Zeichenkette der Bauleistung.\n\n"
+                             "Die Einträge des Objekts müssen aber eine Teilmenge der Einträge\n"
+                             "der Bauleistung sein, d.h. jeder Eintrag im Objekt muss auch\n"
+                             "in der Zeichenkette der Bauleistung vorkommen.\n",
+                             IDOK, MB_ICONWARNING);
+            obj.ClickInto(IDC_OBJ_NAME);
+            EXPECT_EQ(obj.Text(IDC_OBJ_LZA), "1 ; 2");
+            obj.Enter(IDC_OBJ_LZA, "2;1");
+            obj.ClickInto(IDC_OBJ_NAME);
+            EXPECT_EQ(obj.Text(IDC_OBJ_LZA), "2 ; 1");
+            obj.Click(IDC_OBJ_NEIN);
+            EXPECT_EQ(obj.Text(IDC_OBJ_LZA), "");
+            obj.Click(IDCANCEL);
+        });
+        ui.Click(IDC_BL_OBJEKT_NEU);
+        EXPECT_TRUE(ObjectNames(ui).empty());
+        ui.Click(IDCANCEL);
+    });
+}
+
+struct BaulosCase {
+    int radio;
+    const char* area;
+    SHORT type;
+    bool large;
+};
+
+const BaulosCase kBaulosCases[] = {
+    {IDC_WE_BAULOS_CA, "7000", 3, true},
+    {IDC_WE_BAULOS_CA, "6000", 3, false},
+    {IDC_WE_BAULOS_GROSS, "", 2, true},
+    {IDC_WE_BAULOS_KLEIN, "", 1, false},
+};
+
+class WeitereEinstellungenBaulosTest : public CDialogBauleistungTest, public ::testing::WithParamInterface<BaulosCase> {};
+
+TEST_P(WeitereEinstellungenBaulosTest, FurtherSettingsGiveTheBaulosSizeOfTheSavedWorkItem)
+{
+    const BaulosCase& c = GetParam();
+    CDialogBauleistung dialog;
+    EXPECT_EQ(Run(dialog,
+                  [&c](DialogScript& ui) {
+                      FillRequired(ui);
+                      ui.Enter(IDC_BL_ANFANG, "0");
+                      ui.Enter(IDC_BL_ENDE, "2");
+                      DialogDriver::Expect(IDD_BL_WEITERE, [&c](DialogScript& more) {
+                          more.Click(c.radio);
+                          if (c.radio == IDC_WE_BAULOS_CA)
+                              more.Enter(IDC_WE_BAULOS_M2, c.area);
+                          EXPECT_EQ(more.Dialog()->GetDlgItem(IDC_WE_BAULOS_M2)->IsWindowEnabled(),
+                                    c.radio == IDC_WE_BAULOS_CA);
+                          more.Click(IDC_WE_BK32);
+                          more.Enter(IDC_WE_OZ1, "01.02");
+                          more.Click(IDOK);
+                      });
+                      ui.Click(IDC_BL_WEITERE);
+                      DialogDriver::Expect(IDD_BL_WEITERE, [](DialogScript& more) {
+                          more.Click(IDC_WE_KOMMUNAL);
+                          more.Click(IDCANCEL);
+                      });
+                      ui.Click(IDC_BL_WEITERE);
+                      ui.Click(IDOK);
+                  }),
+              IDOK);
+    const CBauleistung work = Stored(m_db.m_BL_ID);
+    EXPECT_EQ(work.Baulos.BaulosTyp, c.type);
+    EXPECT_EQ(bool(work.Baulos.GrossesBaulos), c.large);
+    EXPECT_TRUE(work.TestFlags(FLAG_BK32));
+    EXPECT_FALSE(work.TestFlags(FLAG_KOMMUNALE_STRASSEN));
+    EXPECT_EQ(work.OZ1, "01.02");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WeitereEinstellungenBaulosTest, ::testing::ValuesIn(kBaulosCases));
 
 } // namespace
 } // namespace korvalin::test
