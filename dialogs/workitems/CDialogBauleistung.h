@@ -47,7 +47,8 @@ public:
     static bool IsLzaSubset(CString current, CString candidate);
     CString FormatStation(float value) const;
 
-    const CBauleistung& Bauleistung() const { return m_Bauleistung; }
+    // The edited record; the gauge import widens its range there.
+    CBauleistung& EditedBauleistung() { return m_Bauleistung; }
     bool IsNeu() const { return m_Neu; }
 
 protected:

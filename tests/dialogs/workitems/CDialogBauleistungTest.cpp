@@ -10,6 +10,7 @@
 #include "data/records/CLZA.h"
 #include "data/records/CTPD.h"
 #include "data/records/ZTVA_Data.h"
+#include "data/tables/CTable_Bauleistung.h"
 #include "data/tables/CTable_LZA.h"
 #include "data/tables/CTable_TPD.h"
 #include "data/tables/CTable_Objekt.h"
@@ -326,6 +327,38 @@ TEST_F(CDialogBauleistungTest, CancelWritesNothingAndEmptiesTheObjectList)
               IDCANCEL);
     EXPECT_EQ(m_db.GetObjektCount(), 0);
     EXPECT_EQ(m_db.m_BL_ID, -1);
+}
+
+TEST_F(CDialogBauleistungTest, SaveWhileOpenThenAWidenedRangeIsWhatTheNextOkStores)
+{
+    CDialogBauleistung dialog;
+    EXPECT_EQ(Run(dialog,
+                  [this, &dialog](DialogScript& ui) {
+                      FillRequired(ui);
+                      ui.Enter(IDC_BL_ANFANG, "0");
+                      ui.Enter(IDC_BL_ENDE, "2");
+                      ui.ClickInto(IDC_BL_NAME);
+                      // As the gauge import does: save, widen the range, save it.
+                      ASSERT_TRUE(dialog.ValidateAndSave());
+                      EXPECT_FALSE(dialog.IsNeu());
+                      CBauleistung& work = dialog.EditedBauleistung();
+                      work.Station_Ende = 5.0f;
+                      ASSERT_TRUE(m_db.UpdateBauleistung(work));
+                      dialog.RefreshStationTexts();
+                      EXPECT_EQ(ui.Text(IDC_BL_ENDE), "5 + 000");
+                      ui.Click(IDOK);
+                  }),
+              IDOK);
+    const CBauleistung stored = Stored(m_db.m_BL_ID);
+    EXPECT_NEAR(stored.Station_Ende, 5.0, 1e-6);
+    CTable_Bauleistung table(&m_db.m_Database);
+    table.m_strFilter.Format("Baumassnahme_ID = %d", int(m_db.m_BM_ID));
+    table.Open(dbOpenDynaset);
+    int count = 0;
+    for (; !table.IsEOF(); table.MoveNext())
+        ++count;
+    table.Close();
+    EXPECT_EQ(count, 1);
 }
 
 // An object editor script: name, stations, measured values or not, OK.
