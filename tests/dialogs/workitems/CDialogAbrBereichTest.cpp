@@ -97,6 +97,7 @@ TEST_F(CDialogAbrBereichTest, NewAreaFromChosenNumbersTakesTheWorkItemsClientByI
         ui.Choose(IDC_ABB_LFDNR_BIS, 2); // number 7
         EXPECT_EQ(ui.Text(IDC_ABB_STATION_BIS), "1,120");
         ui.Enter(IDC_ABB_KOSTENSTELLE, "KS 4711");
+        EXPECT_TRUE(SaveScreen(ui.Dialog()->GetQWidget(), "dialog176_AbrBereichBearbeiten"));
         ui.Click(IDOK);
     };
     EXPECT_EQ(RunChooser([this, &editor](DialogScript& ui) {
@@ -195,6 +196,7 @@ TEST_F(CDialogAbrBereichTest, ListSortsStartNumbersAsNumbersAndStationsByValue)
         EXPECT_EQ(Column(ui, 2), (std::vector<CString>{"10,000", "9,000", "2,000"}));
         ui.ClickColumn(IDC_AB_BEREICH_LISTE, 5); // case-insensitive, ascending again
         EXPECT_EQ(Column(ui, 5), (std::vector<CString>{"a", "b", "C"}));
+        EXPECT_TRUE(SaveScreen(ui.Dialog()->GetQWidget(), "dialog173_AbrBereiche"));
         ui.Click(IDCANCEL);
     });
 }

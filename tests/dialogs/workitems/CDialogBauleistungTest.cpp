@@ -410,6 +410,7 @@ TEST_F(CDialogBauleistungTest, ObjectsAreAddedChangedAndDeletedThenSavedWithTheW
                           obj.Click(IDOK);
                           ASSERT_TRUE(obj.IsOpen());
                           obj.Click(IDC_OBJ_JA);
+                          EXPECT_TRUE(SaveScreen(obj.Dialog()->GetQWidget(), "dialog141_Objekt"));
                           obj.Click(IDOK);
                       });
                       ui.Click(IDC_BL_OBJEKT_NEU);
@@ -436,6 +437,11 @@ TEST_F(CDialogBauleistungTest, ObjectsAreAddedChangedAndDeletedThenSavedWithTheW
                       });
                       ui.Click(IDC_BL_OBJEKT_AENDERN);
                       EXPECT_EQ(ObjectNames(ui), (std::vector<CString>{"A 0 + 000 ja", "C 1 + 000 ja"}));
+                      ChooseId(ui, IDC_BL_TS1, 3);
+                      ui.Enter(IDC_BL_SOLL_TS1, "10");
+                      ui.Enter(IDC_BL_ABSTAND, "25");
+                      EXPECT_TRUE(ui.Dialog()->GetDlgItem(IDC_BL_HINWEIS_BALKEN)->IsWindowVisible());
+                      EXPECT_TRUE(SaveScreen(ui.Dialog()->GetQWidget(), "dialog187_Bauleistung"));
                       ui.Click(IDOK);
                   }),
               IDOK);
@@ -515,6 +521,7 @@ TEST_P(WeitereEinstellungenBaulosTest, FurtherSettingsGiveTheBaulosSizeOfTheSave
                                     c.radio == IDC_WE_BAULOS_CA);
                           more.Click(IDC_WE_BK32);
                           more.Enter(IDC_WE_OZ1, "01.02");
+                          EXPECT_TRUE(SaveScreen(more.Dialog()->GetQWidget(), "dialog196_WeitereEinstellungen"));
                           more.Click(IDOK);
                       });
                       ui.Click(IDC_BL_WEITERE);

@@ -74,6 +74,7 @@ TEST_F(CDialogBaumassnahmeTest, OkChecksNameThenContractorThenClient)
                       ui.Choose(IDC_BM_AG, 0);
                       EXPECT_EQ(ui.Text(IDC_BM_AG2), "Tiefbauamt");
                       ui.Enter(IDC_BM_BEMERKUNGEN, "intern");
+                      EXPECT_TRUE(SaveScreen(ui.Dialog()->GetQWidget(), "dialog138_Baumassnahme"));
                       ui.Click(IDOK);
                   }),
               IDOK);

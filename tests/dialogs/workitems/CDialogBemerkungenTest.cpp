@@ -42,6 +42,7 @@ TEST_F(CDialogBemerkungenTest, RemarkIsStoredOnLeavingTheEditAndSurvivesARecompu
                   EXPECT_EQ(ui.Text(IDC_BEM_TEXT), "");
                   ui.Choose(IDC_BEM_MESSPUNKT, 1);
                   EXPECT_EQ(ui.Text(IDC_BEM_TEXT), "Riss im Belag");
+                  EXPECT_TRUE(SaveScreen(ui.Dialog()->GetQWidget(), "dialog167_Bemerkungen"));
                   ui.Click(IDOK);
               }),
               IDOK);
