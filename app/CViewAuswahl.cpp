@@ -80,18 +80,6 @@ constexpr NivSchema kNivSchemas[] = {
 // greys them.
 constexpr int kNotYetAvailable[] = {IDC_AUSWERTUNG, IDC_ALLE_AUSDRUCKEN};
 
-CString StationText(float value, const Bauleistung_Data& work)
-{
-    CString text;
-    if (work.ProfilNr) {
-        text.Format("%d", int(value));
-        return text;
-    }
-    text.Format("%f", double(value));
-    FormatNumberText(text, work.PlusNotation ? NUMBER_TEXT_STATION : NUMBER_TEXT_DECIMAL, 3);
-    return text;
-}
-
 } // namespace
 
 CViewAuswahl::CViewAuswahl() : CFormView(IDD_VIEW_AUSWAHL) {}
@@ -212,8 +200,10 @@ void CViewAuswahl::FillBauleistungen()
                 if (work.Bauleistung_ID != m_pDb->m_BL_ID)
                     continue;
                 currentIndex = index;
-                CString start = StationText(work.Station_Anfang, work);
-                CString end = StationText(work.Station_Ende, work);
+                CBauleistung notation;
+                static_cast<Bauleistung_Data&>(notation) = work;
+                CString start = notation.FormatStation(work.Station_Anfang);
+                CString end = notation.FormatStation(work.Station_Ende);
                 if (!work.ProfilNr)
                     PadStationTexts(start, end, work.PlusNotation ? '+' : ',');
                 m_strBLInfo = "Station Anfang: " + start + "\r\n" + "Station Ende:   " + end + "\r\n";
