@@ -10,6 +10,7 @@
 #include "data/records/CMessung.h"
 #include "platform/ui/controls/CComboBox.h"
 #include "res/resource.h"
+#include "tests/platform/grid/GridInput.h"
 #include "tests/support/MessageBoxQueue.h"
 
 #include <QComboBox>
@@ -369,6 +370,31 @@ TEST_F(SheetHeadTest, CalibrationTextOfTheGaugeTypeReplacesTheDatePicker)
     EXPECT_EQ(ItemText(Sheet(), IDC_VA_LASTCALIB), "März 2026");
     EXPECT_FALSE(picker->IsWindowVisible());
     EXPECT_FALSE(picker->IsWindowEnabled());
+}
+
+TEST_F(SheetHeadTest, WithACalibrationTextTheSheetsCalibrationDateStaysAsStored)
+{
+    StartOn([](CBauleistung& work) { work.Geraetetyp_ID = 9; });
+    CGeraetetyp gauge;
+    gauge.Geraetetyp_ID = 9;
+    gauge.Lastcalib = "März 2026";
+    ASSERT_TRUE(Db()->AddGeraetetyp(gauge));
+    CAufmassblatt stored;
+    stored.Aufmassblatt_ID = m_ids.sheetA;
+    ASSERT_TRUE(Db()->GetAufmassblatt(stored));
+    stored.LastKalDate = 1767225600; // 1 January 2026
+    ASSERT_TRUE(Db()->UpdateAufmassblatt(stored, true));
+    OpenSheet(m_ids.sheetA);
+    ClickCell(Grid(), 3, 3);
+    Type("5");
+    Key(Qt::Key_Return);
+    ClickViewButton(IDC_VA_OK);
+    ASSERT_NE(View(), nullptr);
+    CAufmassblatt after;
+    after.Aufmassblatt_ID = m_ids.sheetA;
+    ASSERT_TRUE(Db()->GetAufmassblatt(after));
+    EXPECT_EQ(after.LastKalDate, 1767225600);
+    EXPECT_EQ(Stored(m_ids.sheetA)[0].surface, 5.0f) << "the sheet was saved";
 }
 
 TEST_F(SheetHeadTest, WithoutACalibrationTextThePickerShows)
