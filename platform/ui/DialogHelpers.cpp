@@ -3,6 +3,7 @@
 
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/controls/CComboBox.h"
 #include "platform/ui/native/NativeWindow.h"
 
 #include "platform/core/MessageBox.h"
@@ -88,4 +89,35 @@ void DDX_CBIndexUnsigned(CDataExchange* pDX, int id, unsigned& value)
     int index = int(value);
     DDX_CBIndex(pDX, id, index);
     value = unsigned(index);
+}
+
+int ComboFindItemData(const CComboBox& combo, int value)
+{
+    const int count = combo.GetCount();
+    for (int i = 0; i < count; ++i)
+        if (int(combo.GetItemData(i)) == value)
+            return i;
+    return -1;
+}
+
+int ComboSelectItemData(CComboBox& combo, int value)
+{
+    const int index = ComboFindItemData(combo, value);
+    if (index >= 0)
+        combo.SetCurSel(index);
+    return index;
+}
+
+int ComboGetSelectedItemData(const CComboBox& combo)
+{
+    const int selected = combo.GetCurSel();
+    return selected < 0 ? -1 : int(combo.GetItemData(selected));
+}
+
+int ComboAddStringWithData(CComboBox& combo, const char* text, int value)
+{
+    const int index = combo.AddString(text);
+    if (index >= 0)
+        combo.SetItemData(index, DWORD_PTR(intptr_t(value)));
+    return index;
 }

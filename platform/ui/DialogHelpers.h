@@ -1,11 +1,13 @@
 // Small helpers of the dialogs: showing and enabling a control by id (a
 // disabled control also leaves the tab order, as a read-only edit does),
-// committing the focused edit before a button acts, and exchanging a combo
-// box's selection as the item data of the selected entry instead of its index.
+// committing the focused edit before a button acts, exchanging a combo
+// box's selection as the item data of the selected entry instead of its
+// index, and finding, selecting and adding entries by their item data.
 #pragma once
 
 #include "platform/core/Types.h"
 
+class CComboBox;
 class CDataExchange;
 class CWnd;
 
@@ -31,3 +33,12 @@ void DDX_CBItemDataShort(CDataExchange* pDX, int id, short& value);
 void DDX_CBItemDataUnsigned(CDataExchange* pDX, int id, unsigned& value);
 // The combo box's index exchange on an int copy of value.
 void DDX_CBIndexUnsigned(CDataExchange* pDX, int id, unsigned& value);
+
+// Index of the first entry whose item data is value, else -1.
+int ComboFindItemData(const CComboBox& combo, int value);
+// Selects that entry and gives its index; -1 and the selection unchanged when none.
+int ComboSelectItemData(CComboBox& combo, int value);
+// Item data of the selected entry, -1 when nothing is selected.
+int ComboGetSelectedItemData(const CComboBox& combo);
+// Adds text (at the end, or at its sorted place) with value; its index.
+int ComboAddStringWithData(CComboBox& combo, const char* text, int value);

@@ -361,6 +361,43 @@ TEST_F(CDialogBauleistungTest, SaveWhileOpenThenAWidenedRangeIsWhatTheNextOkStor
     EXPECT_EQ(count, 1);
 }
 
+TEST_F(CDialogBauleistungTest, SwitchToProfileNumbersEmptiesTheStationsOnlyOnYes)
+{
+    CDialogBauleistung dialog;
+    Run(dialog, [this](DialogScript& ui) {
+        CBLObjekt object; // as the object editor would have added it
+        object.Name = "Brücke";
+        object.Station_Anfang = 0.5f;
+        object.Station_Ende = 1.0f;
+        m_db.AddObjektSorted(object);
+        const char* question = "Bei einer Änderung des Stationsformats werden\nsämtliche bisherigen Stationseingaben "
+                               "gelöscht!\n\nWollen Sie das Stationsformat tatsächlich ändern?";
+        ui.Enter(IDC_BL_ANFANG, "0");
+        ui.Enter(IDC_BL_ENDE, "2");
+        ui.Enter(IDC_BL_ABSTAND, "20");
+        ExpectMessageBox(question, IDNO, MB_ICONWARNING | MB_YESNOCANCEL);
+        ui.Click(IDC_BL_PROFILNR);
+        EXPECT_EQ(ui.Dialog()->IsDlgButtonChecked(IDC_BL_KILOMETER), BST_CHECKED);
+        EXPECT_EQ(ui.Text(IDC_BL_ENDE), "2 + 000");
+        ExpectMessageBox(question, IDYES);
+        ui.Click(IDC_BL_PROFILNR);
+        EXPECT_EQ(ui.Dialog()->IsDlgButtonChecked(IDC_BL_PROFILNR), BST_CHECKED);
+        EXPECT_EQ(ui.Text(IDC_BL_ANFANG), "");
+        EXPECT_EQ(ui.Text(IDC_BL_ENDE), "");
+        EXPECT_EQ(ui.Text(IDC_BL_ABSTAND), "");
+        EXPECT_FALSE(ui.Dialog()->GetDlgItem(IDC_BL_PLUS)->IsWindowEnabled());
+        CBLObjekt stored;
+        ASSERT_EQ(m_db.GetObjektCount(), 1);
+        m_db.GetObjektAt(0, stored);
+        EXPECT_EQ(stored.Station_Anfang, 0.0f);
+        EXPECT_EQ(stored.Station_Ende, 0.0f);
+        ui.Enter(IDC_BL_ENDE, "12,7");
+        ui.ClickInto(IDC_BL_NAME);
+        EXPECT_EQ(ui.Text(IDC_BL_ENDE), "12");
+        ui.Click(IDCANCEL);
+    });
+}
+
 // An object editor script: name, stations, measured values or not, OK.
 DialogDriver::Script AddObject(const char* name, const char* start, const char* end, bool measured)
 {
