@@ -41,6 +41,8 @@ BEGIN_MESSAGE_MAP(CViewAuswahl, CFormView)
     ON_BN_CLICKED(IDC_AB_BEARBEITEN, &CViewAuswahl::OnABBearbeiten)
     ON_BN_CLICKED(IDC_AB_LOESCHEN, &CViewAuswahl::OnABLoeschen)
     ON_BN_CLICKED(IDC_AUSWERTUNG, &CViewAuswahl::OnAuswertung)
+    ON_COMMAND(ID_VIEW_AUSWERTUNG, &CViewAuswahl::OnAuswertung)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_AUSWERTUNG, &CViewAuswahl::OnUpdateViewAuswertung)
     ON_BN_CLICKED(IDC_ALLE_AUSDRUCKEN, &CViewAuswahl::OnAlleAusdrucken)
     ON_COMMAND(ID_LAYOUT_RESET, &CViewAuswahl::OnLayoutReset)
     ON_COMMAND(ID_BM_EXPORT, &CViewAuswahl::OnExport)
@@ -70,13 +72,11 @@ constexpr NivSchema kNivSchemas[] = {
     {"li1 ; li2 ; li3 ; li4; li5", 5},
 };
 
-// Buttons whose targets (editors, sheet and evaluation views, printing) are
-// not part of the program yet; they stay disabled until they are. In the
-// same way the message map leaves out command 32814 (OnAuswertung,
-// OnUpdateViewAuswertung) and 32821 (OnUpdateNivellement with the levelling
-// import) until the evaluation view and the import exist, so the framework
-// greys them.
-constexpr int kNotYetAvailable[] = {IDC_BM_NEU, IDC_BM_BEARBEITEN, IDC_BL_NEU, IDC_BL_BEARBEITEN, IDC_AUSWERTUNG,
+// Buttons whose targets (editors) are not part of the program yet; they stay
+// disabled until they are. In the same way the message map leaves out
+// command 32821 (OnUpdateNivellement with the levelling import) until the
+// import exists, so the framework greys it.
+constexpr int kNotYetAvailable[] = {IDC_BM_NEU, IDC_BM_BEARBEITEN, IDC_BL_NEU, IDC_BL_BEARBEITEN,
                                     IDC_ALLE_AUSDRUCKEN};
 
 CString StationText(float value, const Bauleistung_Data& work)
@@ -384,7 +384,11 @@ void CViewAuswahl::OnAuswertung()
         app->SwitchView(3, FormatWindowTitle("Auswertung"));
 }
 
-void CViewAuswahl::OnUpdateViewAuswertung(CCmdUI* pCmdUI) { pCmdUI->SetCheck(0); }
+void CViewAuswahl::OnUpdateViewAuswertung(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(0);
+}
 
 void CViewAuswahl::OnABNeu()
 {
