@@ -23,7 +23,6 @@ BEGIN_MESSAGE_MAP(CViewAuswertung, CScrollView)
     ON_COMMAND(ID_ABZUG, &CViewAuswertung::OnAbzug)
     ON_COMMAND(ID_ORT_DATUM, &CViewAuswertung::OnOrtDatum)
     ON_COMMAND(ID_BEMERKUNGEN, &CViewAuswertung::OnBemerkungen)
-    ON_UPDATE_COMMAND_UI(ID_BEMERKUNGEN, &CViewAuswertung::OnUpdateBemerkungen)
     ON_COMMAND(ID_GESAMTER_BEREICH, &CViewAuswertung::OnGesamterBereich)
     ON_UPDATE_COMMAND_UI(ID_GESAMTER_BEREICH, &CViewAuswertung::OnUpdateGesamterBereich)
     ON_COMMAND(ID_ABR_BEREICH, &CViewAuswertung::OnAbrBereich)
@@ -210,13 +209,7 @@ void CViewAuswertung::OnAbrBereich()
     RedrawAll();
 }
 
-void CViewAuswertung::OnUpdateAbrBereich(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(korvalin::BemerkungenDialogsAvailable());
-    pCmdUI->SetCheck(m_AbrBereich ? 1 : 0);
-}
-
-void CViewAuswertung::OnUpdateBemerkungen(CCmdUI* pCmdUI) { pCmdUI->Enable(korvalin::BemerkungenDialogsAvailable()); }
+void CViewAuswertung::OnUpdateAbrBereich(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_AbrBereich ? 1 : 0); }
 
 void CViewAuswertung::OnGesamterBereich()
 {

@@ -68,7 +68,6 @@ public:
 protected:
     void OnOrtDatum();
     void OnBemerkungen();
-    void OnUpdateBemerkungen(CCmdUI* pCmdUI);
     void OnGesamterBereich();
     void OnUpdateGesamterBereich(CCmdUI* pCmdUI);
     void OnAbrBereich();

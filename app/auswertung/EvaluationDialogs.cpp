@@ -1,15 +1,22 @@
 #include "app/auswertung/EvaluationDialogs.h"
 
-#include "platform/core/MessageBox.h"
+#include "dialogs/workitems/CDialogAbrBereich.h"
+#include "dialogs/workitems/CDialogBemerkungen.h"
 
 namespace korvalin {
 
-// The remark and billing-area dialogs are not part of the program yet; the
-// view greys both commands through BemerkungenDialogsAvailable until then.
-bool BemerkungenDialogsAvailable() { return false; }
+INT_PTR RunBemerkungenDialog(CAuswertung& auswertung)
+{
+    CDialogBemerkungen dialog;
+    dialog.m_pAuswertung = &auswertung;
+    return dialog.DoModal();
+}
 
-INT_PTR RunBemerkungenDialog(CAuswertung&) { return IDCANCEL; }
-
-INT_PTR RunAbrBereichDialog(CAuswertung&) { return IDCANCEL; }
+INT_PTR RunAbrBereichDialog(CAuswertung& auswertung)
+{
+    CDialogAbrBereich dialog;
+    dialog.m_pAuswertung = &auswertung;
+    return dialog.DoModal();
+}
 
 } // namespace korvalin

@@ -8,8 +8,6 @@ class CAuswertung;
 
 namespace korvalin {
 
-// Whether the two dialogs exist in this build.
-bool BemerkungenDialogsAvailable();
 // IDOK when the remarks were changed.
 INT_PTR RunBemerkungenDialog(CAuswertung& auswertung);
 // IDOK when a billing area restricted the evaluation's range.

@@ -7,6 +7,8 @@
 #include "tests/support/UserPath.h"
 
 #include "platform/ui/print/CPreviewView.h"
+#include "data/records/CAbrBereich.h"
+
 #include "res/resource.h"
 #include "platform/core/Codec1252.h"
 
@@ -98,18 +100,53 @@ TEST_F(CViewAuswertungTest, ToolbarButtonAndCloseBoxLeaveTheEvaluation)
     EXPECT_EQ(Frame()->GetViewMode(), 1);
 }
 
-TEST_F(CViewAuswertungTest, GesamterBereichWidensANarrowedRangeAgain)
+TEST_F(CViewAuswertungTest, BillingAreaNarrowsTheRangeAndGesamterBereichWidensItAgain)
 {
     StartInEvaluation();
-    CAuswertung& evaluation = Evaluation()->GetAuswertung();
-    evaluation.AbrBer_ID = 3;
-    evaluation.SetRange(2, 3);
-    ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Bereichsauswahl", "Gesamter Bereich"}));
+    CAbrBereich area;
+    area.AbrBer_ID = -1;
+    area.Bauleistung_ID = m_ids.work;
+    area.LfdNr_von = 2;
+    area.LfdNr_bis = 4;
+    area.Station_Anfang = 0.0f;
+    area.Station_Ende = 0.05f;
+    ASSERT_TRUE(Db()->AddAbrBereich(area));
+    QWidget* frame = Frame()->GetQWidget();
+    DialogDriver::Expect(IDD_ABRBEREICHE, [](DialogScript& ui) {
+        ui.ClickRow(IDC_AB_BEREICH_LISTE, 0);
+        ui.Click(IDOK);
+    });
+    ASSERT_TRUE(ChooseMenu(frame, {"Bereichsauswahl", "Auswahl eines Abrechnungsbereichs..."}));
+    CViewAuswertung* view = Evaluation();
+    const CAuswertung& evaluation = view->GetAuswertung();
+    EXPECT_EQ(evaluation.ErsteZeile, 1);
+    EXPECT_EQ(evaluation.LetzteZeile, 3);
+    EXPECT_EQ(view->GetZeilen(), 38);
+    EXPECT_EQ(view->GetTotalSize(), CSize(1860, 43 * 38));
+    EXPECT_TRUE(Checked(frame, {"Bereichsauswahl", "Auswahl eines Abrechnungsbereichs..."}, Frame()));
+    EXPECT_FALSE(Checked(frame, {"Bereichsauswahl", "Gesamter Bereich"}, Frame()));
+
+    ASSERT_TRUE(ChooseMenu(frame, {"Bereichsauswahl", "Gesamter Bereich"}));
     EXPECT_EQ(evaluation.AbrBer_ID, -1);
     EXPECT_EQ(evaluation.ErsteZeile, 0);
     EXPECT_EQ(evaluation.LetzteZeile, 5);
-    EXPECT_TRUE(Evaluation()->IsGesamterBereich());
-    EXPECT_FALSE(Evaluation()->IsAbrBereich());
+    EXPECT_EQ(view->GetZeilen(), 41);
+    EXPECT_TRUE(Checked(frame, {"Bereichsauswahl", "Gesamter Bereich"}, Frame()));
+    EXPECT_FALSE(Checked(frame, {"Bereichsauswahl", "Auswahl eines Abrechnungsbereichs..."}, Frame()));
+}
+
+TEST_F(CViewAuswertungTest, RemarkFromTheEinfuegenMenuGoesIntoTheExport)
+{
+    StartInEvaluation();
+    DialogDriver::Expect(IDD_BEMERKUNGEN, [](DialogScript& ui) {
+        ui.Choose(IDC_BEM_MESSPUNKT, 1);
+        ui.Enter(IDC_BEM_TEXT, "Riss; 2 m");
+        ui.Click(IDOK);
+    });
+    ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Einfügen", "Bemerkungen"}));
+    ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Extras", "Daten in die Zwischenablage Kopieren"}));
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("\tRiss; 2 m\t"))) << text.toStdString();
 }
 
 TEST_F(CViewAuswertungTest, AltPlusAndMinusStepTheMarkingOnlyWhileItIsOn)
