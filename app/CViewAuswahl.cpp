@@ -44,6 +44,8 @@ BEGIN_MESSAGE_MAP(CViewAuswahl, CFormView)
     ON_COMMAND(ID_VIEW_AUSWERTUNG, &CViewAuswahl::OnAuswertung)
     ON_UPDATE_COMMAND_UI(ID_VIEW_AUSWERTUNG, &CViewAuswahl::OnUpdateViewAuswertung)
     ON_BN_CLICKED(IDC_ALLE_AUSDRUCKEN, &CViewAuswahl::OnAlleAusdrucken)
+    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
     ON_COMMAND(ID_LAYOUT_RESET, &CViewAuswahl::OnLayoutReset)
     ON_COMMAND(ID_BM_EXPORT, &CViewAuswahl::OnExport)
     ON_UPDATE_COMMAND_UI(ID_BM_EXPORT, &CViewAuswahl::OnUpdateExport)
@@ -76,8 +78,7 @@ constexpr NivSchema kNivSchemas[] = {
 // disabled until they are. In the same way the message map leaves out
 // command 32821 (OnUpdateNivellement with the levelling import) until the
 // import exists, so the framework greys it.
-constexpr int kNotYetAvailable[] = {IDC_BM_NEU, IDC_BM_BEARBEITEN, IDC_BL_NEU, IDC_BL_BEARBEITEN,
-                                    IDC_ALLE_AUSDRUCKEN};
+constexpr int kNotYetAvailable[] = {IDC_BM_NEU, IDC_BM_BEARBEITEN, IDC_BL_NEU, IDC_BL_BEARBEITEN};
 
 CString StationText(float value, const Bauleistung_Data& work)
 {
@@ -428,10 +429,7 @@ void CViewAuswahl::OnABLoeschen()
     RefreshInfo();
 }
 
-void CViewAuswahl::OnAlleAusdrucken()
-{
-    // The print loop of the sheets starts here once printing exists.
-}
+void CViewAuswahl::OnAlleAusdrucken() { OnFilePrint(); }
 
 void CViewAuswahl::OnUpdateNivellement(CCmdUI* pCmdUI)
 {
