@@ -13,6 +13,8 @@
 #include "data/text/DateText.h"
 #include "exchange/dialogs/CBaumassnahmeExport.h"
 #include "exchange/dialogs/CBaumassnahmeImport.h"
+#include "dialogs/workitems/CDialogBauleistung.h"
+#include "dialogs/workitems/CDialogBaumassnahme.h"
 #include "data/text/NumberText.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
@@ -74,11 +76,8 @@ constexpr NivSchema kNivSchemas[] = {
     {"li1 ; li2 ; li3 ; li4; li5", 5},
 };
 
-// Buttons whose targets (editors) are not part of the program yet; they stay
-// disabled until they are. In the same way the message map leaves out
-// command 32821 (OnUpdateNivellement with the levelling import) until the
-// import exists, so the framework greys it.
-constexpr int kNotYetAvailable[] = {IDC_BM_NEU, IDC_BM_BEARBEITEN, IDC_BL_NEU, IDC_BL_BEARBEITEN};
+// The message map leaves out command 32821 (OnUpdateNivellement with the
+// levelling import) until the import exists, so the framework greys it.
 
 CString StationText(float value, const Bauleistung_Data& work)
 {
@@ -127,10 +126,6 @@ void CViewAuswahl::OnInitialUpdate()
     m_ListBM.InitStyle();
     m_ListBM.RestoreColumns(kWidths, "Baumasnahme", "");
 
-    for (int id : kNotYetAvailable) {
-        if (CWnd* button = GetDlgItem(id))
-            button->EnableWindow(FALSE);
-    }
     m_bInitialized = true;
     RefreshInfo();
     if (CWnd* main = AfxGetMainWnd())
@@ -298,17 +293,40 @@ void CViewAuswahl::OnBLSelChange()
     m_pDb->m_bModified = true;
 }
 
-BOOL CViewAuswahl::EditBaumassnahme(const char*, LONG)
+BOOL CViewAuswahl::EditBaumassnahme(const char* title, LONG id)
 {
-    // The project dialog (dialog 138) opens here once it exists.
-    return FALSE;
+    CDialogBaumassnahme dialog;
+    dialog.m_strTitel = title;
+    dialog.m_nBaumassnahmeId = id;
+    return dialog.DoModal() == IDOK;
 }
 
-BOOL CViewAuswahl::EditBauleistung(const char*, LONG)
+BOOL CViewAuswahl::EditBauleistung(const char* title, LONG id)
 {
-    // The work-item editor (dialog 187) opens here once it exists, with the
-    // five layer-has-values flags of the sheet list.
-    return FALSE;
+    CDialogBauleistung dialog;
+    dialog.m_Titel = title;
+    dialog.m_BauleistungId = int(id);
+    dialog.m_bDruckvorschauMoeglich = true;
+    if (id >= 0) {
+        const BYTE* flags = m_ListAB.m_Messwerte;
+        dialog.m_MesswerteDS = flags[0];
+        dialog.m_MesswerteBS = flags[1];
+        dialog.m_MesswerteTS2 = flags[2];
+        dialog.m_MesswerteTS1 = flags[3];
+        dialog.m_MesswerteFS = flags[4];
+    }
+    const BOOL ok = dialog.DoModal() == IDOK;
+    m_bVorschauVerlangt = ok && dialog.m_Druckvorschau;
+    return ok;
+}
+
+void CViewAuswahl::ShowRequestedPreview()
+{
+    if (!m_bVorschauVerlangt)
+        return;
+    m_bVorschauVerlangt = false;
+    m_nDruckModus = 1;
+    PreviewBauleistung();
 }
 
 void CViewAuswahl::OnBMNeu()
@@ -355,6 +373,7 @@ void CViewAuswahl::OnBLNeu()
         return;
     m_pDb->m_AB_ID = -1;
     RefreshInfo();
+    ShowRequestedPreview();
 }
 
 void CViewAuswahl::OnBLBearbeiten()
@@ -363,6 +382,7 @@ void CViewAuswahl::OnBLBearbeiten()
     if (index < 0 || !EditBauleistung("Bauleistung bearbeiten", LONG(m_ComboBL.GetItemData(index))))
         return;
     RefreshInfo();
+    ShowRequestedPreview();
 }
 
 void CViewAuswahl::OnBLLoeschen()

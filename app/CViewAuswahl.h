@@ -89,6 +89,9 @@ private:
     // Call points of the editors of projects and work items; TRUE after OK.
     BOOL EditBaumassnahme(const char* title, LONG id);
     BOOL EditBauleistung(const char* title, LONG id);
+    // The data-sheet preview after the work-item editor asked for it.
+    void ShowRequestedPreview();
+    bool m_bVorschauVerlangt = false;
 
     CDb* m_pDb = nullptr;
     int m_nAufmassblaetter = 0;

@@ -205,7 +205,7 @@ TEST_F(CViewAuswertungTest, ClosingTheCompensationPreviewReopensTheDialog)
     DialogDriver::Expect(IDD_AUSGLEICH, [](DialogScript& ui) { ui.Click(IDC_AG_DRUCKVORSCHAU); });
     ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Extras", "Mehr-, Minderdicken Ausgleichsberechnung"}));
     ASSERT_NE(Preview(), nullptr);
-    EXPECT_EQ(Evaluation() ? -1 : 0, 0);
+    EXPECT_EQ(Evaluation(), nullptr);
     auto* view = dynamic_cast<CViewAuswertung*>(Preview()->GetPrintView());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetModus(), 0);

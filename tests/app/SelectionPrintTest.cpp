@@ -166,7 +166,14 @@ class SelectionPrintTest : public EvaluationTest {
 protected:
     void StartInSelection()
     {
-        StartOn();
+        // With its rule sets, so that the work-item editor accepts it.
+        StartOn([](CBauleistung& work) {
+            work.ZTV_Asphalt_ID = 1;
+            work.TPD_ID = 1;
+            work.ZTVT_ID = 1;
+            work.Soll_Deckschicht = 4.0f;
+            work.Soll_Abi1 = 5.0f;
+        });
         Frame()->GetQWidget()->resize(1400, 900);
         Settle();
     }
@@ -237,7 +244,41 @@ TEST_F(SelectionPrintTest, DataSheetPreviewPrintsOnePageAndClosesToModeZero)
 
     View()->m_nDruckModus = 1;
     View()->PreviewBauleistung();
+    DialogDriver::Expect(IDD_BAULEISTUNG, [](DialogScript& ui) { ui.Click(IDCANCEL); });
     ClickPreview("Schließen");
+    EXPECT_EQ(View()->m_nDruckModus, 0);
+}
+
+TEST_F(SelectionPrintTest, EditorsDruckvorschauShowsTheDataSheetAndItsCloseReopensTheEditor)
+{
+    StartInSelection();
+    auto preview = [](DialogScript& ui) {
+        ui.Click(IDC_BL_DRUCKVORSCHAU);
+        EXPECT_FALSE(ui.IsOpen());
+    };
+    DialogDriver::Expect(IDD_BAULEISTUNG, preview);
+    ClickButton(IDC_BL_BEARBEITEN);
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_EQ(Preview()->GetPageCount(), 1);
+    EXPECT_EQ(View(), nullptr);
+    bool reopened = false;
+    DialogDriver::Expect(IDD_BAULEISTUNG, [&](DialogScript& ui) {
+        reopened = true;
+        EXPECT_EQ(ui.Text(IDC_BL_NAME), "Deckschicht");
+        ui.Click(IDCANCEL);
+    });
+    ClickPreview("Schließen");
+    EXPECT_TRUE(reopened);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->m_nDruckModus, 0);
+
+    // Printed from the preview: the data sheet, and no editor afterwards.
+    DialogDriver::Expect(IDD_BAULEISTUNG, preview);
+    ClickButton(IDC_BL_BEARBEITEN);
+    ASSERT_NE(Preview(), nullptr);
+    ClickPreview("Drucken");
+    EXPECT_EQ(m_print.shownMax, 1u);
+    EXPECT_EQ(PdfPages(m_print.output), 1);
     EXPECT_EQ(View()->m_nDruckModus, 0);
 }
 
