@@ -4,6 +4,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileDialogDriver.h"
 #include "tests/support/MessageBoxQueue.h"
+#include "tests/support/Screens.h"
 #include "tests/support/UserPath.h"
 
 #include "platform/ui/print/CPreviewView.h"
@@ -227,6 +228,8 @@ TEST_F(CViewAuswertungTest, PrintingFromTheCompensationPreviewPrintsItsPageAndRe
     DialogDriver::Expect(IDD_AUSGLEICH, [](DialogScript& ui) { ui.Click(IDC_AG_DRUCKVORSCHAU); });
     ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Extras", "Mehr-, Minderdicken Ausgleichsberechnung"}));
     ASSERT_NE(Preview(), nullptr);
+    Settle();
+    EXPECT_TRUE(SaveScreen(Frame()->GetQWidget(), "preview_ausgleich"));
     ClickPreview("Drucken");
     ASSERT_NE(Evaluation(), nullptr);
     EXPECT_EQ(m_print.shown, 1);
@@ -234,6 +237,7 @@ TEST_F(CViewAuswertungTest, PrintingFromTheCompensationPreviewPrintsItsPageAndRe
     EXPECT_EQ(PdfPages(m_print.output), 1);
     EXPECT_EQ(Evaluation()->GetModus(), 2);
     EXPECT_FALSE(Evaluation()->m_DruckAusVorschau);
+    ExpectRenderedPages(1, "print_ausgleich");
 }
 
 TEST_F(CViewAuswertungTest, CancelledPrintDialogOfTheCompensationReportReopensTheDialog)
@@ -276,10 +280,13 @@ TEST_F(CViewAuswertungTest, ClosingTheDeductionPreviewReopensTheWizardAndPrintin
 
     view->m_Modus = 1;
     view->ZeigeAbzugVorschau();
+    Settle();
+    EXPECT_TRUE(SaveScreen(Frame()->GetQWidget(), "preview_abzug"));
     ClickPreview("Drucken");
     EXPECT_EQ(m_print.shown, 1);
     EXPECT_EQ(PdfPages(m_print.output), 1);
     EXPECT_EQ(view->GetModus(), 2);
+    ExpectRenderedPages(1, "print_abzug");
 }
 
 TEST_F(CViewAuswertungTest, DruckenPrintsTheEvaluationOnItsPageCount)
@@ -290,9 +297,22 @@ TEST_F(CViewAuswertungTest, DruckenPrintsTheEvaluationOnItsPageCount)
     ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Ansicht", "Hauptmenü"}));
     ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Ansicht", "Auswertung der Dickenmessung"}));
     ASSERT_EQ(Evaluation()->GetAuswertung().GetZeilenCount(), 29);
+    QTest::qWait(300);
+    EXPECT_TRUE(SaveScreen(Frame()->GetQWidget(), "main_auswertung"));
     ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Datei", "Drucken..."}));
     EXPECT_EQ(m_print.shownMax, 2u);
     EXPECT_EQ(PdfPages(m_print.output), 2);
+    EXPECT_EQ(Evaluation()->GetModus(), 2);
+    ExpectRenderedPages(2, "print_auswertung");
+
+    // The preview of the same report closes back to the view, reopening nothing.
+    ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Datei", "Seitenansicht"}));
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_EQ(Preview()->GetPageCount(), 2);
+    Settle();
+    EXPECT_TRUE(SaveScreen(Frame()->GetQWidget(), "preview_auswertung"));
+    ClickPreview("Schließen");
+    ASSERT_NE(Evaluation(), nullptr);
     EXPECT_EQ(Evaluation()->GetModus(), 2);
 }
 

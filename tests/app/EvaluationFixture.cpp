@@ -3,13 +3,19 @@
 #include "tests/support/DialogDriver.h"
 #include "tests/support/FileDialogDriver.h"
 #include "tests/support/MessageBoxQueue.h"
+#include "tests/support/Screens.h"
 #include "tests/support/UserPath.h"
 
 #include "platform/ui/print/CPreviewView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -17,6 +23,46 @@
 #include <QToolButton>
 
 namespace korvalin::test {
+
+namespace {
+
+// Every page of a PDF as a picture: the count, and whether each has ink.
+struct RenderedPages {
+    int count = 0;
+    std::vector<bool> inked;
+    QImage first;
+};
+
+RenderedPages Render(const QString& pdf)
+{
+    RenderedPages pages;
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        return pages;
+    const QString prefix = pdf + QStringLiteral("-page");
+    QProcess render;
+    render.start(pdftoppm, {"-r", "40", "-png", pdf, prefix});
+    render.waitForFinished(60000);
+    QDir dir = QFileInfo(pdf).dir();
+    const QStringList files =
+        dir.entryList({QFileInfo(prefix).fileName() + QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        QImage image(dir.filePath(file));
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y) {
+            for (int x = 0; x < image.width() && !ink; ++x)
+                ink = qGray(image.pixel(x, y)) < 128;
+        }
+        if (pages.count == 0)
+            pages.first = image;
+        pages.inked.push_back(ink);
+        ++pages.count;
+    }
+    return pages;
+}
+
+} // namespace
+
 
 bool PdfPrintDialogs::Print(QWidget*, QPrinter& printer, UINT minPage, UINT maxPage, UINT& from, UINT& to)
 {
@@ -102,6 +148,19 @@ int EvaluationTest::PdfPages(const QString& path)
         return -1;
     const QString text = QString::fromLatin1(file.readAll());
     return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+void EvaluationTest::ExpectRenderedPages(int count, const char* screen)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed (scripts/setup)";
+    const RenderedPages pages = Render(m_print.output);
+    EXPECT_EQ(pages.count, count);
+    for (size_t i = 0; i < pages.inked.size(); ++i)
+        EXPECT_TRUE(pages.inked[i]) << "page " << i + 1 << " is blank";
+    if (pages.count > 0) {
+        EXPECT_TRUE(SaveScreen(pages.first, screen));
+    }
 }
 
 } // namespace korvalin::test

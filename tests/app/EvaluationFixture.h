@@ -42,6 +42,9 @@ protected:
     static void Settle();
     // Pages of a PDF file written by the print dialogs (its page objects).
     static int PdfPages(const QString& path);
+    // Renders the printed PDF with pdftoppm: count pages, none blank, and
+    // keeps the first page as the screen picture name.
+    void ExpectRenderedPages(int count, const char* screen);
 
     QTemporaryDir m_dir;
     PdfPrintDialogs m_print;

@@ -18,11 +18,6 @@
 #include "platform/ui/print/CPreviewView.h"
 #include "res/resource.h"
 
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <set>
 #include <sstream>
@@ -127,41 +122,6 @@ TEST_F(PageListTest, SheetsOf0_20_21And40EntriesPrintFivePagesAndAnOrphanPointNo
     }
 }
 
-// Every page of a PDF as a picture: the count, and whether each has ink.
-struct RenderedPages {
-    int count = 0;
-    std::vector<bool> inked;
-    QImage first;
-};
-
-RenderedPages Render(const QString& pdf)
-{
-    RenderedPages pages;
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty())
-        return pages;
-    const QString prefix = pdf + QStringLiteral("-page");
-    QProcess render;
-    render.start(pdftoppm, {"-r", "40", "-png", pdf, prefix});
-    render.waitForFinished(60000);
-    QDir dir = QFileInfo(pdf).dir();
-    const QStringList files =
-        dir.entryList({QFileInfo(prefix).fileName() + QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        QImage image(dir.filePath(file));
-        bool ink = false;
-        for (int y = 0; y < image.height() && !ink; ++y) {
-            for (int x = 0; x < image.width() && !ink; ++x)
-                ink = qGray(image.pixel(x, y)) < 128;
-        }
-        if (pages.count == 0)
-            pages.first = image;
-        pages.inked.push_back(ink);
-        ++pages.count;
-    }
-    return pages;
-}
-
 class SelectionPrintTest : public EvaluationTest {
 protected:
     void StartInSelection()
@@ -176,18 +136,6 @@ protected:
         });
         Frame()->GetQWidget()->resize(1400, 900);
         Settle();
-    }
-    void ExpectRenderedPages(int count, const char* screen)
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-            GTEST_SKIP() << "poppler-utils are not installed (scripts/setup)";
-        const RenderedPages pages = Render(m_print.output);
-        EXPECT_EQ(pages.count, count);
-        for (size_t i = 0; i < pages.inked.size(); ++i)
-            EXPECT_TRUE(pages.inked[i]) << "page " << i + 1 << " is blank";
-        if (pages.count > 0) {
-            EXPECT_TRUE(SaveScreen(pages.first, screen));
-        }
     }
 };
 
@@ -233,7 +181,8 @@ TEST_F(SelectionPrintTest, DataSheetPreviewPrintsOnePageAndClosesToModeZero)
     View()->PreviewBauleistung();
     ASSERT_NE(Preview(), nullptr);
     EXPECT_EQ(Preview()->GetPageCount(), 1);
-    SaveScreen(Frame()->GetQWidget(), "preview_bauleistung");
+    Settle();
+    EXPECT_TRUE(SaveScreen(Frame()->GetQWidget(), "preview_bauleistung"));
     ClickPreview("Drucken");
     EXPECT_EQ(m_print.shownMax, 1u);
     EXPECT_EQ(PdfPages(m_print.output), 1);
