@@ -7,6 +7,7 @@
 #include "tests/support/Screens.h"
 #include "tests/support/UserPath.h"
 
+#include "platform/gdi/CRecordingDC.h"
 #include "platform/ui/print/CPreviewView.h"
 #include "data/records/CAbrBereich.h"
 
@@ -14,6 +15,9 @@
 #include "platform/core/Codec1252.h"
 
 #include <QAction>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -314,6 +318,39 @@ TEST_F(CViewAuswertungTest, DruckenPrintsTheEvaluationOnItsPageCount)
     ClickPreview("Schließen");
     ASSERT_NE(Evaluation(), nullptr);
     EXPECT_EQ(Evaluation()->GetModus(), 2);
+}
+
+TEST_F(CViewAuswertungTest, PrintedPageAndExportCarryTheNumbersOfTheScreenPage)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed (scripts/setup)";
+    StartInEvaluation();
+    CRecordingDC screen;
+    screen.SetMapMode(MM_LOMETRIC);
+    Evaluation()->OnDraw(&screen);
+    const QRegularExpression thickness(QStringLiteral("^\\d+,\\d$"));
+    std::vector<QString> shown;
+    for (const DCTextRecord& t : screen.Texts()) {
+        const QString text = QString::fromUtf8(t.text.GetString());
+        if (thickness.match(text).hasMatch())
+            shown.push_back(text);
+    }
+    // The six surface values and their mean at least.
+    ASSERT_GE(shown.size(), 6u);
+
+    ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Datei", "Drucken..."}));
+    QProcess extract;
+    extract.start(pdftotext, {"-layout", m_print.output, "-"});
+    ASSERT_TRUE(extract.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(extract.readAllStandardOutput());
+    ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Extras", "Daten in die Zwischenablage Kopieren"}));
+    const QString exported = QGuiApplication::clipboard()->text();
+    for (const QString& value : shown) {
+        EXPECT_GE(printed.count(value), 1) << value.toStdString();
+    }
+    for (const char* value : {"4,1", "4,2", "4,3", "4,4", "3,9", "3,8"})
+        EXPECT_TRUE(exported.contains(QStringLiteral("\t") + value + QStringLiteral("\t"))) << value;
 }
 
 // One measuring point: the clipboard and the file forms of the export.
