@@ -353,6 +353,35 @@ TEST_F(CViewAuswertungTest, PrintedPageAndExportCarryTheNumbersOfTheScreenPage)
         EXPECT_TRUE(exported.contains(QStringLiteral("\t") + value + QStringLiteral("\t"))) << value;
 }
 
+TEST_F(CViewAuswertungTest, OrtDatumStoresThePlaceInTheWorkItemAndTheEvaluation)
+{
+    StartInEvaluation();
+    DialogDriver::Expect(IDD_AUSWERTUNG_ORT, [](DialogScript& ui) {
+        ui.Enter(IDC_AO_ORT, "Lüneburg");
+        ui.Click(IDOK);
+    });
+    ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Einfügen", "Ort, Datum"}));
+    EXPECT_EQ(Evaluation()->GetAuswertung().OrtText, "Lüneburg");
+    EXPECT_EQ(Evaluation()->GetBauleistung().Auswertungsort, "Lüneburg");
+    CBauleistung stored;
+    ASSERT_TRUE(Db()->LoadBauleistung(stored, m_ids.work));
+    EXPECT_EQ(stored.Auswertungsort, "Lüneburg");
+}
+
+TEST_F(CViewAuswertungTest, CancelledDeductionWizardLeavesTheEvaluationMode)
+{
+    StartInEvaluation();
+    bool shown = false;
+    DialogDriver::Expect(IDD_ABZUG1, [&](DialogScript& ui) {
+        shown = true;
+        ui.Click(IDCANCEL);
+    });
+    ASSERT_TRUE(ChooseMenu(Frame()->GetQWidget(), {"Extras", "Abzugsberechnung"}));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Evaluation()->GetModus(), 2);
+    EXPECT_FALSE(Evaluation()->IsAbzugErneut());
+}
+
 // One measuring point: the clipboard and the file forms of the export.
 class ExportTest : public EvaluationTest {
 protected:
