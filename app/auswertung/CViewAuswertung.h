@@ -48,7 +48,8 @@ public:
 
     // The page count of the report of m_Modus.
     int CountPages();
-    void ZeigeAbzugVorschau() override { OnFilePrintPreview(); }
+    // The wizard's result page asked for the preview of the deduction report.
+    void ZeigeAbzugVorschau() override;
 
     CAuswertung& GetAuswertung() { return m_Auswertung; }
     const CBauleistung& GetBauleistung() const { return m_Bauleistung; }

@@ -86,6 +86,12 @@ void CViewAuswertung::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
     CScrollView::OnEndPrinting(pDC, pInfo);
 }
 
+void CViewAuswertung::ZeigeAbzugVorschau()
+{
+    m_Modus = 1;
+    OnFilePrintPreview();
+}
+
 void CViewAuswertung::OnFilePrintPreview()
 {
     auto* state = new CPrintPreviewState;

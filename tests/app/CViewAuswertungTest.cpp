@@ -268,9 +268,9 @@ TEST_F(CViewAuswertungTest, ClosingTheDeductionPreviewReopensTheWizardAndPrintin
     StartInEvaluation();
     CViewAuswertung* view = Evaluation();
     // The wizard's result page hands over to the preview in deduction mode.
-    view->m_Modus = 1;
     view->ZeigeAbzugVorschau();
     ASSERT_NE(Preview(), nullptr);
+    EXPECT_EQ(view->GetModus(), 1);
     EXPECT_EQ(Preview()->GetPageCount(), 1);
     bool reopened = false;
     DialogDriver::Expect(IDD_ABZUG1, [&](DialogScript& ui) {
@@ -282,7 +282,6 @@ TEST_F(CViewAuswertungTest, ClosingTheDeductionPreviewReopensTheWizardAndPrintin
     EXPECT_EQ(view->GetModus(), 2);
     EXPECT_FALSE(view->IsAbzugErneut());
 
-    view->m_Modus = 1;
     view->ZeigeAbzugVorschau();
     Settle();
     EXPECT_TRUE(SaveScreen(Frame()->GetQWidget(), "preview_abzug"));
