@@ -4,6 +4,7 @@
 #include "app/CKorvalinDoc.h"
 #include "app/CViewAuswahl.h"
 #include "app/WorkingCopy.h"
+#include "app/auswertung/CViewAuswertung.h"
 #include "app/sheet/CViewAufmass2.h"
 
 #include "platform/core/FileSystem.h"
@@ -79,7 +80,6 @@ void CMainFrame::SetMainView() { m_pViewAuswahl = GetActiveView(); }
 
 bool CMainFrame::CreateModeViews()
 {
-    // The evaluation view joins here once it exists (pane 59650).
     auto* sheet = new CViewAufmass2;
     if (!sheet->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, rectDefault, this, AFX_IDW_PANE_FIRST + 1,
                        nullptr)) {
@@ -87,6 +87,13 @@ bool CMainFrame::CreateModeViews()
         return false;
     }
     m_pViewAufmass = sheet;
+    auto* evaluation = new CViewAuswertung;
+    if (!evaluation->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, rectDefault, this,
+                            AFX_IDW_PANE_FIRST + 2, nullptr)) {
+        delete evaluation;
+        return false;
+    }
+    m_pViewAuswertung = evaluation;
     return true;
 }
 
@@ -137,6 +144,9 @@ void CMainFrame::SwitchView(int mode)
     if (mode == 1) {
         if (auto* selection = dynamic_cast<CViewAuswahl*>(incoming))
             selection->Refresh();
+    } else if (mode == 3) {
+        if (auto* evaluation = dynamic_cast<CViewAuswertung*>(incoming))
+            evaluation->LoadEvaluation();
     } else if (mode == 4) {
         if (auto* sheet = dynamic_cast<CViewAufmass2*>(incoming))
             sheet->LoadSheet();
@@ -170,8 +180,10 @@ void CMainFrame::OnFileSave() { Save(); }
 
 void CMainFrame::OnHauptmenue()
 {
-    // Mode 3 leaves through the evaluation view's BackToMain once that view exists.
-    if (m_nViewMode == 4) {
+    if (m_nViewMode == 3) {
+        if (auto* evaluation = dynamic_cast<CViewAuswertung*>(m_pViewAuswertung))
+            evaluation->BackToMain();
+    } else if (m_nViewMode == 4) {
         if (auto* sheet = dynamic_cast<CViewAufmass2*>(m_pViewAufmass))
             sheet->OnOK();
     }

@@ -51,7 +51,7 @@ protected:
 
 private:
     CKorvalinDoc* Document();
-    // The sheet and evaluation views; false while their classes do not exist.
+    // The sheet and evaluation views; false when one cannot be created.
     bool CreateModeViews();
     CView* ViewOfMode(int mode) const;
 

@@ -43,7 +43,11 @@ BEGIN_MESSAGE_MAP(CViewAuswahl, CFormView)
     ON_BN_CLICKED(IDC_AB_BEARBEITEN, &CViewAuswahl::OnABBearbeiten)
     ON_BN_CLICKED(IDC_AB_LOESCHEN, &CViewAuswahl::OnABLoeschen)
     ON_BN_CLICKED(IDC_AUSWERTUNG, &CViewAuswahl::OnAuswertung)
+    ON_COMMAND(ID_VIEW_AUSWERTUNG, &CViewAuswahl::OnAuswertung)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_AUSWERTUNG, &CViewAuswahl::OnUpdateViewAuswertung)
     ON_BN_CLICKED(IDC_ALLE_AUSDRUCKEN, &CViewAuswahl::OnAlleAusdrucken)
+    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
     ON_COMMAND(ID_LAYOUT_RESET, &CViewAuswahl::OnLayoutReset)
     ON_COMMAND(ID_BM_EXPORT, &CViewAuswahl::OnExport)
     ON_UPDATE_COMMAND_UI(ID_BM_EXPORT, &CViewAuswahl::OnUpdateExport)
@@ -72,13 +76,8 @@ constexpr NivSchema kNivSchemas[] = {
     {"li1 ; li2 ; li3 ; li4; li5", 5},
 };
 
-// Buttons whose targets (the evaluation view, printing) are not part of the
-// program yet; they stay disabled until they are. In the
-// same way the message map leaves out command 32814 (OnAuswertung,
-// OnUpdateViewAuswertung) and 32821 (OnUpdateNivellement with the levelling
-// import) until the evaluation view and the import exist, so the framework
-// greys them.
-constexpr int kNotYetAvailable[] = {IDC_AUSWERTUNG, IDC_ALLE_AUSDRUCKEN};
+// The message map leaves out command 32821 (OnUpdateNivellement with the
+// levelling import) until the import exists, so the framework greys it.
 
 } // namespace
 
@@ -115,10 +114,6 @@ void CViewAuswahl::OnInitialUpdate()
     m_ListBM.InitStyle();
     m_ListBM.RestoreColumns(kWidths, "Baumasnahme", "");
 
-    for (int id : kNotYetAvailable) {
-        if (CWnd* button = GetDlgItem(id))
-            button->EnableWindow(FALSE);
-    }
     m_bInitialized = true;
     RefreshInfo();
     if (CWnd* main = AfxGetMainWnd())
@@ -296,13 +291,12 @@ BOOL CViewAuswahl::EditBaumassnahme(const char* title, LONG id)
     return dialog.DoModal() == IDOK;
 }
 
-// The preview of the work-item data sheet comes with the selection view's
-// printing; until then the editor's preview button stays disabled.
 BOOL CViewAuswahl::EditBauleistung(const char* title, LONG id)
 {
     CDialogBauleistung dialog;
     dialog.m_Titel = title;
     dialog.m_BauleistungId = int(id);
+    dialog.m_bDruckvorschauMoeglich = true;
     if (id >= 0) {
         const BYTE* flags = m_ListAB.m_Messwerte;
         dialog.m_MesswerteDS = flags[0];
@@ -311,7 +305,18 @@ BOOL CViewAuswahl::EditBauleistung(const char* title, LONG id)
         dialog.m_MesswerteTS1 = flags[3];
         dialog.m_MesswerteFS = flags[4];
     }
-    return dialog.DoModal() == IDOK;
+    const BOOL ok = dialog.DoModal() == IDOK;
+    m_bVorschauVerlangt = ok && dialog.m_Druckvorschau;
+    return ok;
+}
+
+void CViewAuswahl::ShowRequestedPreview()
+{
+    if (!m_bVorschauVerlangt)
+        return;
+    m_bVorschauVerlangt = false;
+    m_nDruckModus = 1;
+    PreviewBauleistung();
 }
 
 void CViewAuswahl::OnBMNeu()
@@ -358,6 +363,7 @@ void CViewAuswahl::OnBLNeu()
         return;
     m_pDb->m_AB_ID = -1;
     RefreshInfo();
+    ShowRequestedPreview();
 }
 
 void CViewAuswahl::OnBLBearbeiten()
@@ -366,6 +372,7 @@ void CViewAuswahl::OnBLBearbeiten()
     if (index < 0 || !EditBauleistung("Bauleistung bearbeiten", LONG(m_ComboBL.GetItemData(index))))
         return;
     RefreshInfo();
+    ShowRequestedPreview();
 }
 
 void CViewAuswahl::OnBLLoeschen()
@@ -388,7 +395,11 @@ void CViewAuswahl::OnAuswertung()
         app->SwitchView(3, FormatWindowTitle("Auswertung"));
 }
 
-void CViewAuswahl::OnUpdateViewAuswertung(CCmdUI* pCmdUI) { pCmdUI->SetCheck(0); }
+void CViewAuswahl::OnUpdateViewAuswertung(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(0);
+}
 
 void CViewAuswahl::OnABNeu()
 {
@@ -428,10 +439,7 @@ void CViewAuswahl::OnABLoeschen()
     RefreshInfo();
 }
 
-void CViewAuswahl::OnAlleAusdrucken()
-{
-    // The print loop of the sheets starts here once printing exists.
-}
+void CViewAuswahl::OnAlleAusdrucken() { OnFilePrint(); }
 
 void CViewAuswahl::OnUpdateNivellement(CCmdUI* pCmdUI)
 {

@@ -4,6 +4,7 @@
 // which every control of the view is rebuilt after each change.
 #pragma once
 
+#include "app/CAbPageList.h"
 #include "app/CListAufmassblaetter.h"
 #include "app/ListBM.h"
 #include "app/VAAutoResize.h"
@@ -22,6 +23,20 @@ public:
 
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
+
+    // Printing (CViewAuswahlPrint.cpp): mode 0 every sheet of the work item,
+    // mode 1 the work-item data sheet.
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // The data-sheet preview the work-item editor asks for (mode 1 set).
+    void PreviewBauleistung();
+    void PrintBauleistung(CDC* pDC);
+    int m_nDruckModus = 0;
+    BOOL m_bDruckAusVorschau = FALSE;
+    const CAbPageList& GetPageList() const { return m_AbPageList; }
 
     // The activation on every return from the other views.
     void Refresh();
@@ -74,6 +89,9 @@ private:
     // Call points of the editors of projects and work items; TRUE after OK.
     BOOL EditBaumassnahme(const char* title, LONG id);
     BOOL EditBauleistung(const char* title, LONG id);
+    // The data-sheet preview after the work-item editor asked for it.
+    void ShowRequestedPreview();
+    bool m_bVorschauVerlangt = false;
 
     CDb* m_pDb = nullptr;
     int m_nAufmassblaetter = 0;
@@ -84,6 +102,7 @@ private:
     CComboBox m_ComboBL;
     CString m_strBLInfo;
     CString m_strBMInfo;
+    CAbPageList m_AbPageList;
     VAAutoResize m_Resize;
     bool m_bInitialized = false;
 };

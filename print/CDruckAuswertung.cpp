@@ -243,6 +243,11 @@ int CDruck::DrawAuswertungZeilen(CDC* pDC, int rowCount, int emptyRows, int firs
     const int dy = m_nLineHeight / 6;
     const bool z2026 = IsZTVA2026();
     const bool mark = Markierung();
+    // A repaint of part of a long screen page draws only the rows it exposes.
+    CRect clip;
+    pDC->GetClipBox(&clip);
+    const int clipHigh = std::max(clip.top, clip.bottom);
+    const int clipLow = std::min(clip.top, clip.bottom);
 
     int line = startLine;
     for (int i = firstRow; i < firstRow + rowCount; ++i) {
@@ -252,6 +257,8 @@ int CDruck::DrawAuswertungZeilen(CDC* pDC, int rowCount, int emptyRows, int firs
             break;
         const int yT = Y[line];
         const int yB = Y[line + 1];
+        if (std::min(yT, yB) > clipHigh || std::max(yT, yB) < clipLow)
+            continue;
         const CAuswertungszeile& row = m_pAuswertung->GetZeile(i);
         if (!row.IstObjektzeile) {
             const CString station =

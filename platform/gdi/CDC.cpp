@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -119,6 +120,26 @@ int CDC::GetDeviceCaps(int index) const
     case VERTSIZE: return RoundedMulDiv(m_vertRes, 254, m.dpiY * 10);
     default: return 0;
     }
+}
+
+int CDC::GetClipBox(LPRECT rect) const
+{
+    QRect box(0, 0, m_horzRes, m_vertRes);
+    if (m_painter) {
+        if (m_painter->device())
+            box = QRect(0, 0, m_painter->device()->width(), m_painter->device()->height());
+        if (QPaintEngine* engine = m_painter->paintEngine()) {
+            const QRegion exposed = engine->systemClip();
+            if (!exposed.isEmpty())
+                box &= exposed.boundingRect();
+        }
+        if (m_painter->hasClipping())
+            box &= m_painter->clipBoundingRect().toAlignedRect();
+    }
+    CRect area(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+    DPtoLP(&area);
+    *rect = area;
+    return box.isEmpty() ? NULLREGION : SIMPLEREGION;
 }
 
 int CDC::SetMapMode(int mode)

@@ -53,6 +53,10 @@ public:
     // Pretends a device of this resolution and printable size in pixels.
     void SetDeviceCaps(int dpiX, int dpiY, int horzRes, int vertRes);
     int GetDeviceCaps(int index) const;
+    // The logical bounds of what a paint may reach: the exposed area of a
+    // window being repainted, else the whole device. SIMPLEREGION, or
+    // NULLREGION when nothing is exposed.
+    int GetClipBox(LPRECT rect) const;
 
     // Mapping.
     int SetMapMode(int mode);

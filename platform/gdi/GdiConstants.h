@@ -55,6 +55,10 @@ constexpr int VERTRES = 10;
 constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
 
+// GetClipBox results.
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+
 // Stretch modes.
 constexpr int BLACKONWHITE = 1;
 constexpr int WHITEONBLACK = 2;

@@ -305,9 +305,9 @@ TEST_F(CMainFrameTest, SelectionMenuEnablesWhatHasAHandlerAndGreysTheRest)
     const std::pair<UINT, bool> expected[] = {
         {ID_DATEI_SPEICHERN, true}, {ID_APP_EXIT, true},         {ID_APP_ABOUT, true},
         {ID_FILE_PRINT_SETUP, true}, {ID_LAYOUT_RESET, true},    {ID_VIEW_NEIGUNG, false},
-        {ID_VIEW_AUSWERTUNG, false}, {ID_NIVELLEMENT, false},    {ID_BM_EXPORT, false},
+        {ID_VIEW_AUSWERTUNG, true}, {ID_NIVELLEMENT, false},    {ID_BM_EXPORT, false},
         {ID_DB_AUFTRAGGEBER, true}, {ID_STANDARDWERTE, true},   {ID_BM_IMPORT, true},
-        {ID_FILE_PRINT, false},      {ID_FILE_PRINT_PREVIEW, false}, {ID_VIEW_TOOLBAR, true},
+        {ID_FILE_PRINT, true},       {ID_FILE_PRINT_PREVIEW, true}, {ID_VIEW_TOOLBAR, true},
         {ID_DB_ZTVA, true},          {ID_DB_GERAETETYP, true},
     };
     for (const auto& [id, on] : expected) {

@@ -11,6 +11,9 @@
 
 #include "tests/print/ReportFixture.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace korvalin::test {
@@ -221,6 +224,22 @@ TEST_F(EvaluationPageTest, ScreenPageDrawsAllRowsAndTheClosingBlockBelowThem)
     EXPECT_EQ(dc->FindText("Summe")->position.y, d.Y[38] - d6);
     EXPECT_EQ(dc->FindText("Summe")->height, -27);
     EXPECT_EQ(dc->FindText("Blatt-Nr.: 1 von 1"), nullptr);
+}
+
+TEST_F(EvaluationPageTest, ScreenPageRepaintDrawsOnlyTheRowsInTheClipBox)
+{
+    CAuswertung& a = Evaluate(40);
+    QImage canvas(800, 1400, QImage::Format_RGB32);
+    CRecordingDC dc(&canvas);
+    dc.SetMapMode(MM_LOMETRIC);
+    // The upper 800 pixels: about 211 mm, down to row 23.
+    dc.GetPainter()->setClipRect(QRect(0, 0, 800, 800));
+    const int lines = 40 + 35;
+    CDruck d(&dc, RECT{0, 0, 1850, -43 * lines}, lines, false);
+    d.DrawEvaluationPage(&dc, &a);
+    EXPECT_NE(dc.FindText("20"), nullptr);
+    EXPECT_EQ(dc.FindText("35"), nullptr);
+    EXPECT_EQ(dc.FindText("38"), nullptr);
 }
 
 TEST_F(EvaluationPageTest, CounterPoleNameHasALineOfItsOwnBelowTheMethod)

@@ -2,6 +2,7 @@
 #include "tests/platform/gdi/ImageProbe.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -163,3 +164,32 @@ TEST(CDCMappingTest, PointsToDeviceUnits)
     PointsToLometric(lometric);
     EXPECT_EQ(lometric, 30);
 }
+
+namespace {
+
+TEST(CDCClipBoxTest, WholeDeviceOrThePaintersClipInLogicalUnits)
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    QPainter painter(&image);
+    CDC dc(&painter);
+    CRect box;
+    EXPECT_EQ(dc.GetClipBox(&box), SIMPLEREGION);
+    EXPECT_EQ(box, CRect(0, 0, 400, 300));
+
+    painter.setClipRect(QRect(10, 20, 30, 40));
+    dc.GetClipBox(&box);
+    EXPECT_EQ(box, CRect(10, 20, 40, 60));
+
+    // Under MM_LOMETRIC at 96 dpi: y grows upwards, 0.1 mm per unit.
+    dc.SetMapMode(MM_LOMETRIC);
+    dc.GetClipBox(&box);
+    CRect expected(10, 20, 40, 60);
+    dc.DPtoLP(&expected);
+    EXPECT_EQ(box, expected);
+    EXPECT_LT(box.bottom, box.top);
+
+    painter.setClipRect(QRect(500, 500, 10, 10));
+    EXPECT_EQ(dc.GetClipBox(&box), NULLREGION);
+}
+
+} // namespace
