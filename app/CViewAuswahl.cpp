@@ -13,6 +13,7 @@
 #include "data/text/DateText.h"
 #include "exchange/dialogs/CBaumassnahmeExport.h"
 #include "exchange/dialogs/CBaumassnahmeImport.h"
+#include "exchange/dialogs/NivellementCommand.h"
 #include "data/text/NumberText.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
@@ -46,6 +47,8 @@ BEGIN_MESSAGE_MAP(CViewAuswahl, CFormView)
     ON_COMMAND(ID_BM_EXPORT, &CViewAuswahl::OnExport)
     ON_UPDATE_COMMAND_UI(ID_BM_EXPORT, &CViewAuswahl::OnUpdateExport)
     ON_COMMAND(ID_BM_IMPORT, &CViewAuswahl::OnImport)
+    ON_COMMAND(ID_NIVELLEMENT, &CViewAuswahl::OnNivellement)
+    ON_UPDATE_COMMAND_UI(ID_NIVELLEMENT, &CViewAuswahl::OnUpdateNivellement)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -73,9 +76,8 @@ constexpr NivSchema kNivSchemas[] = {
 // Buttons whose targets (editors, sheet and evaluation views, printing) are
 // not part of the program yet; they stay disabled until they are. In the
 // same way the message map leaves out command 32814 (OnAuswertung,
-// OnUpdateViewAuswertung) and 32821 (OnUpdateNivellement with the levelling
-// import) until the evaluation view and the import exist, so the framework
-// greys them.
+// OnUpdateViewAuswertung) until the evaluation view exists, so the
+// framework greys it.
 constexpr int kNotYetAvailable[] = {IDC_BM_NEU, IDC_BM_BEARBEITEN, IDC_BL_NEU, IDC_BL_BEARBEITEN, IDC_AUSWERTUNG,
                                     IDC_ALLE_AUSDRUCKEN};
 
@@ -481,6 +483,15 @@ void CViewAuswahl::OnExport()
 }
 
 void CViewAuswahl::OnUpdateExport(CCmdUI* pCmdUI) { pCmdUI->Enable(m_ListBM.GetSelectedIndex() >= 0); }
+
+void CViewAuswahl::OnNivellement()
+{
+    const int index = m_ComboBL.GetCurSel();
+    if (!m_pDb || index < 0)
+        return;
+    ImportNivellement(*m_pDb, LONG(m_ComboBL.GetItemData(index)), this);
+    FillAufmassblaetter();
+}
 
 void CViewAuswahl::OnImport()
 {
