@@ -1,0 +1,105 @@
+// The gauge-file import as a user runs it after the work-item editor saved:
+// the open dialog with its preview and place filter, the refusal of a file
+// that is no gauge file, and a typed path.
+#include "exchange/MitFile.h"
+#include "exchange/dialogs/GaugeImportCommand.h"
+#include "tests/exchange/dialogs/LevellingGaugeFixture.h"
+
+#include "dialogs/GaugeImportHook.h"
+#include "platform/ui/CFileDialog.h"
+#include "res/resource.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace korvalin::test {
+namespace {
+
+constexpr const char kWrongFormatBox[] =
+    "Die ausgewählte Datei hat nicht das richtige Format!\nDie Messwerte können nicht importiert werden!";
+
+class GaugeCommandTest : public LevellingGaugeTest {};
+
+TEST_F(GaugeCommandTest, ThePreviewShowsTheFileThePlaceFilterOnePlaceAndOnlyThatPlaceIsImported)
+{
+    FileDialogDriver::Expect([&](FileDialogScript& ui) {
+        EXPECT_EQ(ui.Title(), "MIT Daten importieren");
+        EXPECT_EQ(ui.AcceptText(), "Importieren");
+        EXPECT_EQ(ui.Dialog()->FileDialog()->acceptMode(), QFileDialog::AcceptOpen);
+        DialogScript panel(ui.Dialog());
+        ui.Select(Mit("two-places.mit").c_str());
+        EXPECT_EQ(panel.Text(IDC_MIT_VORSCHAU), "1;01.06.2026;10:01;Nord:1 km100 m;40;P1;D;L;x\r\n"
+                                                "2;01.06.2026;10:02;Süd:1 km300 m;40;P2;D;R;x\r\n"
+                                                "3;01.06.2026;10:03;Nord:1 km200 m;40;P1;D;M;x\r\n");
+        EXPECT_EQ(panel.Text(IDC_MIT_ORT), "alle Orte");
+        panel.Choose(IDC_MIT_ORT, 2);
+        EXPECT_EQ(panel.Text(IDC_MIT_VORSCHAU), "Süd: 1 km300 m;  4.0;   D;   R;        P2\r\n");
+        QFileDialog* widget = ui.Dialog()->FileDialog();
+        widget->setDirectory(QString::fromUtf8(KORVALIN_MIT_DIR));
+        widget->selectFile(QStringLiteral("two-places.mit"));
+        KeepScreen(widget, "mit-import.png");
+        ui.Accept();
+    });
+    EXPECT_TRUE(ImportMitDatei(m_db, m_work));
+    const std::vector<Aufmassblatt_Data> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].Ort, "Süd");
+    EXPECT_EQ(CountRows<CTable_Messung>(m_db, "Aufmassblatt_ID", sheets[0].Aufmassblatt_ID), 1);
+}
+
+TEST_F(GaugeCommandTest, AFileThatIsNoGaugeFileIsShownAsSuchAndRefusedAtOk)
+{
+    const std::string before = DumpProjectTables(m_db);
+    FileDialogDriver::Expect([&](FileDialogScript& ui) {
+        DialogScript panel(ui.Dialog());
+        ui.Select(Mit("no-header.mit").c_str());
+        EXPECT_EQ(panel.Text(IDC_MIT_VORSCHAU), korvalin::mit::kWrongFormatPreview);
+        ui.Accept();
+    });
+    ExpectMessageBox(kWrongFormatBox, IDOK, MB_OK);
+    EXPECT_FALSE(ImportMitDatei(m_db, m_work));
+    EXPECT_EQ(DumpProjectTables(m_db), before);
+}
+
+TEST_F(GaugeCommandTest, CancelImportsNothing)
+{
+    const std::string before = DumpProjectTables(m_db);
+    FileDialogDriver::Expect([&](FileDialogScript& ui) {
+        ui.Select(Mit("two-places.mit").c_str());
+        ui.Cancel();
+    });
+    EXPECT_FALSE(ImportMitDatei(m_db, m_work));
+    EXPECT_EQ(DumpProjectTables(m_db), before);
+}
+
+TEST_F(GaugeCommandTest, ATypedPathImportsThatFilesPointsNotThoseOfTheFilePreviewedBefore)
+{
+    FileDialogDriver::Expect([&](FileDialogScript& ui) {
+        DialogScript panel(ui.Dialog());
+        ui.Select(Mit("two-places.mit").c_str());
+        panel.Choose(IDC_MIT_ORT, 1);
+        ui.Accept({CString(Mit("typed.mit").c_str())});
+    });
+    EXPECT_TRUE(ImportMitDatei(m_db, m_work));
+    const std::vector<Aufmassblatt_Data> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].Ort, "West");
+}
+
+TEST_F(GaugeCommandTest, TheInstalledImportIsTheOneTheEditorReaches)
+{
+    InstallGaugeImport();
+    FileDialogDriver::Expect([&](FileDialogScript& ui) { ui.Cancel(); });
+    EXPECT_FALSE(RunGaugeImport(m_db, m_work));
+    FileDialogDriver::Expect([&](FileDialogScript& ui) {
+        ui.Select(Mit("one-line.mit").c_str());
+        ui.Accept();
+    });
+    ExpectMessageBox("Die Stationierung der Bauleistung wurde auf 1 + 000 - 3 + 080 angepasst\n", IDOK, MB_OK);
+    EXPECT_TRUE(RunGaugeImport(m_db, m_work));
+    EXPECT_EQ(Sheets().size(), 1u);
+    SetGaugeImport(nullptr);
+}
+
+} // namespace
+} // namespace korvalin::test
