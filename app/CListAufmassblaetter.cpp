@@ -2,7 +2,7 @@
 
 #include "app/CKorvalinApp.h"
 #include "app/ListSortKeys.h"
-#include "app/ReportListStyle.h"
+#include "platform/ui/controls/ReportListStyle.h"
 
 #include "data/records/CAufmassblatt.h"
 #include "data/records/CBauleistung.h"

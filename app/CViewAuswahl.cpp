@@ -14,6 +14,8 @@
 #include "exchange/dialogs/CBaumassnahmeExport.h"
 #include "exchange/dialogs/CBaumassnahmeImport.h"
 #include "exchange/dialogs/NivellementCommand.h"
+#include "dialogs/workitems/CDialogBauleistung.h"
+#include "dialogs/workitems/CDialogBaumassnahme.h"
 #include "data/text/NumberText.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
@@ -73,13 +75,12 @@ constexpr NivSchema kNivSchemas[] = {
     {"li1 ; li2 ; li3 ; li4; li5", 5},
 };
 
-// Buttons whose targets (editors, sheet and evaluation views, printing) are
-// not part of the program yet; they stay disabled until they are. In the
+// Buttons whose targets (the evaluation view, printing) are not part of the
+// program yet; they stay disabled until they are. In the
 // same way the message map leaves out command 32814 (OnAuswertung,
 // OnUpdateViewAuswertung) until the evaluation view exists, so the
 // framework greys it.
-constexpr int kNotYetAvailable[] = {IDC_BM_NEU, IDC_BM_BEARBEITEN, IDC_BL_NEU, IDC_BL_BEARBEITEN, IDC_AUSWERTUNG,
-                                    IDC_ALLE_AUSDRUCKEN};
+constexpr int kNotYetAvailable[] = {IDC_AUSWERTUNG, IDC_ALLE_AUSDRUCKEN};
 
 CString StationText(float value, const Bauleistung_Data& work)
 {
@@ -299,17 +300,30 @@ void CViewAuswahl::OnBLSelChange()
     m_pDb->m_bModified = true;
 }
 
-BOOL CViewAuswahl::EditBaumassnahme(const char*, LONG)
+BOOL CViewAuswahl::EditBaumassnahme(const char* title, LONG id)
 {
-    // The project dialog (dialog 138) opens here once it exists.
-    return FALSE;
+    CDialogBaumassnahme dialog;
+    dialog.m_strTitel = title;
+    dialog.m_nBaumassnahmeId = id;
+    return dialog.DoModal() == IDOK;
 }
 
-BOOL CViewAuswahl::EditBauleistung(const char*, LONG)
+// The preview of the work-item data sheet comes with the selection view's
+// printing; until then the editor's preview button stays disabled.
+BOOL CViewAuswahl::EditBauleistung(const char* title, LONG id)
 {
-    // The work-item editor (dialog 187) opens here once it exists, with the
-    // five layer-has-values flags of the sheet list.
-    return FALSE;
+    CDialogBauleistung dialog;
+    dialog.m_Titel = title;
+    dialog.m_BauleistungId = int(id);
+    if (id >= 0) {
+        const BYTE* flags = m_ListAB.m_Messwerte;
+        dialog.m_MesswerteDS = flags[0];
+        dialog.m_MesswerteBS = flags[1];
+        dialog.m_MesswerteTS2 = flags[2];
+        dialog.m_MesswerteTS1 = flags[3];
+        dialog.m_MesswerteFS = flags[4];
+    }
+    return dialog.DoModal() == IDOK;
 }
 
 void CViewAuswahl::OnBMNeu()

@@ -2,7 +2,7 @@
 
 #include "app/CKorvalinApp.h"
 #include "app/ListSortKeys.h"
-#include "app/ReportListStyle.h"
+#include "platform/ui/controls/ReportListStyle.h"
 
 #include "data/records/CAG.h"
 #include "data/records/CBaumassnahme.h"

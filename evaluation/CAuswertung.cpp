@@ -150,6 +150,7 @@ void CAuswertung::BuildRows()
         if (limitGesamt > row->GetWert(SPALTE_GESAMT))
             row->UnterGrenzwert[SPALTE_GESAMT] = TRUE;
         row->Bemerkung = p.Bemerkungen;
+        row->Aufmassblatt_ID = p.Aufmassblatt_ID;
         Zeilen.Add(row);
     }
     ApplyFehlwertRegel();

@@ -42,6 +42,8 @@ public:
     CString Spalte[SPALTEN_ANZAHL];
     float Wert[SPALTEN_ANZAHL] = {};
     CString Bemerkung;
+    // The sheet of the row's measurement; -1 for object rows.
+    LONG Aufmassblatt_ID = -1;
     CString Objekt;
     CString Hoehe1;
     CString Hoehe2;

@@ -6,6 +6,7 @@
 #include "tests/exchange/dialogs/LevellingGaugeFixture.h"
 
 #include "dialogs/GaugeImportHook.h"
+#include "dialogs/workitems/CDialogBauleistung.h"
 #include "platform/ui/CFileDialog.h"
 #include "res/resource.h"
 
@@ -99,6 +100,45 @@ TEST_F(GaugeCommandTest, TheInstalledImportIsTheOneTheEditorReaches)
     EXPECT_TRUE(RunGaugeImport(m_db, m_work));
     EXPECT_EQ(Sheets().size(), 1u);
     SetGaugeImport(nullptr);
+}
+
+} // namespace
+} // namespace korvalin::test
+
+namespace korvalin::test {
+namespace {
+
+// Button 1149 of the work-item editor: save, file choice, place filter and
+// import; the editor's station fields then show the widened range.
+TEST_F(GaugeCommandTest, TheEditorsImportButtonSavesImportsAndShowsTheWidenedRange)
+{
+    InstallGaugeImport();
+    CDialogBauleistung editor;
+    editor.m_BauleistungId = m_work.Bauleistung_ID;
+    DialogDriver::Expect(IDD_BAULEISTUNG, [&](DialogScript& ui) {
+        FileDialogDriver::Expect([&](FileDialogScript& file) {
+            DialogScript panel(file.Dialog());
+            file.Select(Mit("widen.mit").c_str());
+            EXPECT_EQ(panel.Text(IDC_MIT_ORT), "alle Orte");
+            file.Accept();
+        });
+        ExpectMessageBox("Die Stationierung der Bauleistung wurde auf 0 + 500 - 2 + 500 angepasst\n", IDOK, MB_OK);
+        ui.Click(IDC_BL_IMPORT_MIT);
+        EXPECT_TRUE(ui.IsOpen());
+        EXPECT_EQ(ui.Text(IDC_BL_ANFANG), "0 + 500");
+        EXPECT_EQ(ui.Text(IDC_BL_ENDE), "2 + 500");
+        ui.Click(IDCANCEL);
+    });
+    editor.DoModal();
+    SetGaugeImport(nullptr);
+    const std::vector<Aufmassblatt_Data> sheets = Sheets();
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].Ort, "Nord");
+    EXPECT_EQ(sheets[1].Ort, "Süd");
+    CBauleistung stored;
+    ASSERT_TRUE(m_db.GetBauleistung(stored, m_work.Bauleistung_ID));
+    EXPECT_FLOAT_EQ(stored.Station_Anfang, 0.5f);
+    EXPECT_FLOAT_EQ(stored.Station_Ende, 2.5f);
 }
 
 } // namespace

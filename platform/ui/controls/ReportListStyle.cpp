@@ -1,4 +1,4 @@
-#include "app/ReportListStyle.h"
+#include "platform/ui/controls/ReportListStyle.h"
 
 #include "platform/ui/controls/CImageList.h"
 #include "platform/ui/controls/CListCtrl.h"

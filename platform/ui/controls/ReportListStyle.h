@@ -1,5 +1,5 @@
-// The report-mode look shared by the project and sheet lists of the
-// selection view: their columns from a table, full-row selection, rows of
+// The report-mode look shared by the lists of the selection view and of the
+// editing dialogs: their columns from a table, full-row selection, rows of
 // 15 pixels (set through a one-pixel-wide image list) and grid lines.
 #pragma once
 
