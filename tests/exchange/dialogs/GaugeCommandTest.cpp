@@ -7,6 +7,10 @@
 
 #include "dialogs/GaugeImportHook.h"
 #include "dialogs/workitems/CDialogBauleistung.h"
+#include "data/records/CTPD.h"
+#include "data/records/ZTVA_Data.h"
+#include "data/tables/CTable_TPD.h"
+#include "data/tables/CTable_ZTVA.h"
 #include "platform/ui/CFileDialog.h"
 #include "res/resource.h"
 
@@ -112,6 +116,25 @@ namespace {
 // import; the editor's station fields then show the widened range.
 TEST_F(GaugeCommandTest, TheEditorsImportButtonSavesImportsAndShowsTheWidenedRange)
 {
+    // The rule sets the editor's save asks for.
+    EmptyTable<CTable_ZTVA>(m_db);
+    EmptyTable<CTable_TPD>(m_db);
+    ZTVA_Data rules;
+    rules.ZTV_Asphalt_ID = 0;
+    rules.Vorschrift = "ZTV Asphalt-StB";
+    rules.Fassung = "07/13";
+    rules.eigene_Def = TRUE;
+    ASSERT_TRUE(m_db.AddZTVA(rules));
+    CTPD tpd;
+    tpd.TPD_ID = 0;
+    tpd.Vorschrift = "TP D-StB";
+    tpd.Fassung = "89";
+    ASSERT_TRUE(m_db.AddTPD(tpd));
+    m_work.ZTV_Asphalt_ID = 0;
+    m_work.TPD_ID = 0;
+    m_work.Binderschicht_ID = 0;
+    m_work.Soll_Deckschicht = 4.0f;
+    ASSERT_TRUE(m_db.UpdateBauleistung(m_work));
     InstallGaugeImport();
     CDialogBauleistung editor;
     editor.m_BauleistungId = m_work.Bauleistung_ID;
