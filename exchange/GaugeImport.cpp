@@ -44,6 +44,22 @@ StationLaneKey KeyOf(float station, const CString& lane)
     return {bits, lane.Str()};
 }
 
+// The first measurement of each station and lane index, in order: what the
+// container's own sort keeps, found through an index instead of pairwise.
+void KeepFirstPerStationAndIndex(CArrayME& list)
+{
+    std::unordered_map<StationLaneKey, bool, StationLaneHash> seen;
+    CArrayME kept;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CMessung& m = list.GetAt(i);
+        CString index;
+        index.Format("%d", int(m.LZAIndex));
+        if (seen.try_emplace(KeyOf(m.Station, index), true).second)
+            kept.Add(m);
+    }
+    list = kept;
+}
+
 } // namespace
 
 bool FirstSelectedPlace(const CArrayMITPkt& points, CString& place)
@@ -174,7 +190,6 @@ bool MitImport::Run(CArrayMITPkt& points)
             m_work.Station_Anfang = start;
             m_work.Station_Ende = end;
         }
-        m_db.LoadMesspunkte(m_work.Bauleistung_ID, TRUE);
     }
     if (m_bWidened) {
         if (!m_db.UpdateBauleistung(m_work))
@@ -232,7 +247,8 @@ bool MitImport::StorePlace(MitPlace& place)
                 m.LZA = "re";
         }
         list.AssignLZAIndex(labels);
-        list.SortByStation(m_work.HasOption16());
+        KeepFirstPerStationAndIndex(list);
+        list.SortByStationKeepingAll(m_work.HasOption16());
         MessungCursor cursor(&m_db, m_work.Bauleistung_ID);
         for (int i = 0; i < list.GetCount(); ++i) {
             CMessung& m = list.GetAt(i);
