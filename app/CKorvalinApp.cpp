@@ -8,6 +8,7 @@
 #include "data/dialogs/UpdateDialogService.h"
 #include "data/gateway/DbAccess.h"
 #include "data/text/CDbPfad.h"
+#include "exchange/dialogs/GaugeImportCommand.h"
 #include "platform/core/Environment.h"
 #include "platform/ui/docview/CDocTemplate.h"
 #include "platform/ui/CWaitCursor.h"
@@ -45,6 +46,7 @@ BOOL CKorvalinApp::InitInstance()
     }
 
     korvalin::InstallUpdateDialog();
+    InstallGaugeImport();
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKorvalinDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CViewAuswahl)));
     CCommandLineInfo info;

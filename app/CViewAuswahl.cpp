@@ -13,6 +13,7 @@
 #include "data/text/DateText.h"
 #include "exchange/dialogs/CBaumassnahmeExport.h"
 #include "exchange/dialogs/CBaumassnahmeImport.h"
+#include "exchange/dialogs/NivellementCommand.h"
 #include "dialogs/workitems/CDialogBauleistung.h"
 #include "dialogs/workitems/CDialogBaumassnahme.h"
 #include "data/text/NumberText.h"
@@ -52,6 +53,8 @@ BEGIN_MESSAGE_MAP(CViewAuswahl, CFormView)
     ON_COMMAND(ID_BM_EXPORT, &CViewAuswahl::OnExport)
     ON_UPDATE_COMMAND_UI(ID_BM_EXPORT, &CViewAuswahl::OnUpdateExport)
     ON_COMMAND(ID_BM_IMPORT, &CViewAuswahl::OnImport)
+    ON_COMMAND(ID_NIVELLEMENT, &CViewAuswahl::OnNivellement)
+    ON_UPDATE_COMMAND_UI(ID_NIVELLEMENT, &CViewAuswahl::OnUpdateNivellement)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -76,8 +79,6 @@ constexpr NivSchema kNivSchemas[] = {
     {"li1 ; li2 ; li3 ; li4; li5", 5},
 };
 
-// The message map leaves out command 32821 (OnUpdateNivellement with the
-// levelling import) until the import exists, so the framework greys it.
 
 } // namespace
 
@@ -493,6 +494,15 @@ void CViewAuswahl::OnExport()
 }
 
 void CViewAuswahl::OnUpdateExport(CCmdUI* pCmdUI) { pCmdUI->Enable(m_ListBM.GetSelectedIndex() >= 0); }
+
+void CViewAuswahl::OnNivellement()
+{
+    const int index = m_ComboBL.GetCurSel();
+    if (!m_pDb || index < 0)
+        return;
+    ImportNivellement(*m_pDb, LONG(m_ComboBL.GetItemData(index)), this);
+    FillAufmassblaetter();
+}
 
 void CViewAuswahl::OnImport()
 {

@@ -72,6 +72,7 @@ protected:
     void OnAuswertung();
     void OnUpdateViewAuswertung(CCmdUI* pCmdUI);
     void OnAlleAusdrucken();
+    void OnNivellement();
     void OnUpdateNivellement(CCmdUI* pCmdUI);
     void OnLayoutReset();
     void OnExport();

@@ -1,6 +1,7 @@
 #include "dialogs/workitems/CDialogBauleistung.h"
 
 #include "dialogs/ComboFill.h"
+#include "dialogs/GaugeImportHook.h"
 #include "dialogs/workitems/BauleistungSpeichern.h"
 #include "dialogs/workitems/CDialogBauleistungObjekt.h"
 #include "dialogs/workitems/CDialogBauleistungWeitereEinstellungen.h"
@@ -90,6 +91,7 @@ BEGIN_MESSAGE_MAP(CDialogBauleistung, CDialogDbStd)
     ON_BN_CLICKED(IDC_BL_OBJEKT_LOESCHEN, &CDialogBauleistung::OnDeleteObjekt)
     ON_NOTIFY(NM_DBLCLK, IDC_BL_OBJEKTE, &CDialogBauleistung::OnDblclkObjekte)
     ON_BN_CLICKED(IDC_BL_WEITERE, &CDialogBauleistung::OnWeitereEinstellungen)
+    ON_BN_CLICKED(IDC_BL_IMPORT_MIT, &CDialogBauleistung::OnImportMit)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
@@ -176,7 +178,6 @@ BOOL CDialogBauleistung::OnInitDialog()
     LimitToColumn(this, IDC_BL_NAME, "Bauleistung", "Name");
     LimitToColumn(this, IDC_BL_BEMERKUNGEN, "Bauleistung", "Bemerkungen");
     EnableDlgItem(this, IDC_BL_DRUCKVORSCHAU, m_bDruckvorschauMoeglich ? TRUE : FALSE);
-    EnableDlgItem(this, IDC_BL_IMPORT_MIT, FALSE);
     InitControls();
     OnRautiefe();
     UpdateLayerControls();
@@ -594,6 +595,15 @@ void CDialogBauleistung::RefreshStationTexts()
     m_strEnde = FormatStation(m_Bauleistung.Station_Ende);
     SetDlgItemText(IDC_BL_ANFANG, m_strAnfang);
     SetDlgItemText(IDC_BL_ENDE, m_strEnde);
+}
+
+void CDialogBauleistung::OnImportMit()
+{
+    if (!CommitFocusedEdit(this) || !ValidateAndSave())
+        return;
+    RunGaugeImport(*m_pDb, m_Bauleistung);
+    // The import may have widened the range.
+    RefreshStationTexts();
 }
 
 void CDialogBauleistung::OnDruckvorschau()

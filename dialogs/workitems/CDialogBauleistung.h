@@ -38,6 +38,8 @@ public:
     // Reads the fields, checks them and stores the work item with its
     // objects; false (with its message shown) when refused or not written.
     bool ValidateAndSave();
+    // Button 1149: save, then the gauge-file import into the saved work item.
+    void OnImportMit();
     // The start and end texts from the record, after a save elsewhere
     // (the gauge import) widened its range.
     void RefreshStationTexts();

@@ -61,6 +61,18 @@ bool ReadFileBytes(const char* path, std::string& bytes)
     return true;
 }
 
+CString FormatLevellingPreview(const char* path)
+{
+    CString preview = "Dateiinhalt:\r\n";
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes))
+        return preview;
+    const std::vector<CString> lines = DecodeTransferLines(bytes);
+    for (size_t i = 0; i < lines.size() && i < 10; ++i)
+        preview += lines[i] + "\r\n";
+    return preview;
+}
+
 } // namespace korvalin::transfer
 
 BEGIN_MESSAGE_MAP(CFileDialogImport, CFileDialog)
@@ -71,7 +83,7 @@ END_MESSAGE_MAP()
 CFileDialogImport::CFileDialogImport(LPCTSTR defExt, LPCTSTR fileName, LPCTSTR filter, LPCTSTR title, CWnd* parent)
     : CFileDialog(TRUE, defExt, fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLETEMPLATE, filter, parent,
                   0, FALSE),
-      m_title(title)
+      m_bNivellement(CString(defExt) == "d66"), m_title(title)
 {
     m_ofn.lpstrTitle = m_title.GetString();
     m_ofn.lpTemplateName = MAKEINTRESOURCE(IDD_IMPORT_VORSCHAU);
@@ -92,6 +104,8 @@ BOOL CFileDialogImport::OnInitDialog()
 
 bool CFileDialogImport::CheckFile(CString& line)
 {
+    if (m_bNivellement)
+        return true;
     std::string bytes;
     if (!korvalin::transfer::ReadFileBytes(GetPathName(), bytes))
         return false;
@@ -102,6 +116,14 @@ bool CFileDialogImport::CheckFile(CString& line)
 
 void CFileDialogImport::OnDateiInfo()
 {
+    if (m_bNivellement) {
+        // The first selected file by its whole path, blanks included.
+        POSITION pos = GetStartPosition();
+        const CString first = pos ? GetNextPathName(pos) : GetPathName();
+        m_strVorschau = korvalin::transfer::FormatLevellingPreview(first);
+        UpdateData(FALSE);
+        return;
+    }
     CString line;
     m_strVorschau = CheckFile(line) ? korvalin::transfer::FormatImportPreview(line)
                                     : CString(korvalin::transfer::kWrongFilePreview);

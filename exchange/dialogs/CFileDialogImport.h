@@ -3,7 +3,9 @@
 // transfer file the check is the transfer-file reader: only a file it reads
 // without a problem counts as valid.
 // The caller reads m_bValid after DoModal; it is set when the panel closes,
-// after OK and after Cancel.
+// after OK and after Cancel. With the default extension "d66" the dialog is
+// in levelling mode: every file is accepted and "Datei-Info" shows the first
+// ten lines of the first selected file.
 #pragma once
 
 #include "platform/core/CString.h"
@@ -21,6 +23,7 @@ public:
 
     CString m_strVorschau;
     bool m_bValid = false;
+    bool m_bNivellement = false;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -36,6 +39,8 @@ private:
 namespace korvalin::transfer {
 // The preview of a valid transfer file's project line.
 CString FormatImportPreview(const CString& projectLine);
+// "Dateiinhalt:" and at most the first ten lines of the file, each with CR LF.
+CString FormatLevellingPreview(const char* path);
 inline constexpr const char kWrongFilePreview[] =
     "F A L S C H E    D A T E I  ! ! !\r\n\r\nDer ausgewählte Dateiname gehört zu\r\nkeiner Korvalin-Datei!";
 // The whole file's bytes; false when it cannot be read.

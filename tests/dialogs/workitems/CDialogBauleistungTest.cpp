@@ -289,7 +289,7 @@ TEST_F(CDialogBauleistungTest, PreviewButtonWaitsForTheCaller)
     CDialogBauleistung dialog;
     Run(dialog, [](DialogScript& ui) {
         EXPECT_FALSE(ui.Dialog()->GetDlgItem(IDC_BL_DRUCKVORSCHAU)->IsWindowEnabled());
-        EXPECT_FALSE(ui.Dialog()->GetDlgItem(IDC_BL_IMPORT_MIT)->IsWindowEnabled());
+        EXPECT_TRUE(ui.Dialog()->GetDlgItem(IDC_BL_IMPORT_MIT)->IsWindowEnabled());
         ui.Click(IDCANCEL);
     });
 }
