@@ -125,10 +125,11 @@ void DaoSeekEditUpdate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// The direct loops get the connection settings of an exclusive DAO open.
+// The direct loops get the connection settings of an exclusive DAO open,
+// its open flags included (no mutex).
 void OpenDirect(const std::string& path, sqlite3*& db)
 {
-    Check(sqlite3_open(path.c_str(), &db), db);
+    Check(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr), db);
     Check(sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr),
           db);
 }
@@ -252,7 +253,7 @@ public:
         auto s = m_times.find(direct);
         if (d == m_times.end() || s == m_times.end() || s->second <= 0)
             return;
-        std::printf("%-20s DAO / direct SQLite = %.2fx (target 1.50x)\n", label, d->second / s->second);
+        std::printf("%-20s DAO / direct SQLite = %.2fx (goal 1.20x)\n", label, d->second / s->second);
     }
 
 private:
