@@ -66,9 +66,18 @@ void CAuswertung::Reset()
 
 void CAuswertung::ClearRows()
 {
-    for (INT_PTR i = 0; i < Zeilen.GetSize(); ++i)
-        delete Zeilen[i];
     Zeilen.RemoveAll();
+    m_zeilenBlock.clear();
+}
+
+double CAuswertung::Parsed(ParsedText& memo, const CString& text)
+{
+    if (!memo.parsed || memo.text != text) {
+        memo.text = text;
+        memo.value = StrToDouble(text);
+        memo.parsed = true;
+    }
+    return memo.value;
 }
 
 void CAuswertung::Berechne()
@@ -99,10 +108,15 @@ void CAuswertung::BuildRows()
         daten->ReloadObjekte(m_Bauleistung.Bauleistung_ID, objekte);
     }
     const CBauleistung& bl = m_Bauleistung;
-    const CString& limitDecke = Spalten[SPALTE_DECKE].EinzelGrenzwert;
-    const double limitGesamt = StrToDouble(Spalten[SPALTE_GESAMT].EinzelGrenzwert);
+    double limit[SPALTEN_ANZAHL];
+    for (int c = 0; c < SPALTEN_ANZAHL; ++c)
+        limit[c] = StrToDouble(Spalten[c].EinzelGrenzwert);
     float previousStation = -999999.0f;
     int cursor = -1;
+    // At most one row per point and one per object: the block never moves.
+    ClearRows();
+    m_zeilenBlock.reserve(size_t(points.GetSize() + objekte.GetSize()));
+    const auto newRow = [&] { return &m_zeilenBlock.emplace_back(&bl); };
 
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
         const CMesspunkt& p = points[i];
@@ -115,7 +129,7 @@ void CAuswertung::BuildRows()
 
         CBLObjekt objekt;
         for (int k = 0; k < kObjekteVorPunkt && objekte.FindNextStartingBefore(p.Station, cursor, objekt); ++k) {
-            auto* row = new CAuswertungszeile(&bl);
+            CAuswertungszeile* row = newRow();
             row->SetLfdNr(p.LfdNr);
             row->Objekt = objekt.Name;
             row->IstObjektzeile = 1;
@@ -126,7 +140,7 @@ void CAuswertung::BuildRows()
         if (p.IsZwischenpunkt())
             continue;
 
-        auto* row = new CAuswertungszeile(&bl);
+        CAuswertungszeile* row = newRow();
         row->SetLfdNr(p.LfdNr);
         row->Station = FormatDitto(p, StationsModus, previousStation);
         row->StationWert = p.Station;
@@ -139,15 +153,15 @@ void CAuswertung::BuildRows()
         if (p.HasLageZurAchse())
             row->LageZurAchse.Format("%d", int(p.LageZurAchse));
         row->SetWert(SPALTE_FS, p.Dicke[4]);
-        row->SetSchichtWert(SPALTE_TS2, bl.Tragschicht2_ID, p.Dicke[3], Spalten[SPALTE_TS2].EinzelGrenzwert);
-        row->SetSchichtWert(SPALTE_TS1, bl.Tragschicht_ID, p.Dicke[2], Spalten[SPALTE_TS1].EinzelGrenzwert);
-        row->SetSchichtWert(SPALTE_BS, bl.Binderschicht_ID, p.Dicke[1], Spalten[SPALTE_BS].EinzelGrenzwert);
-        row->SetSchichtWert(SPALTE_DS, bl.Deckschicht_ID, ds, Spalten[SPALTE_DS].EinzelGrenzwert);
+        row->SetSchichtWert(SPALTE_TS2, bl.Tragschicht2_ID, p.Dicke[3], limit[SPALTE_TS2]);
+        row->SetSchichtWert(SPALTE_TS1, bl.Tragschicht_ID, p.Dicke[2], limit[SPALTE_TS1]);
+        row->SetSchichtWert(SPALTE_BS, bl.Binderschicht_ID, p.Dicke[1], limit[SPALTE_BS]);
+        row->SetSchichtWert(SPALTE_DS, bl.Deckschicht_ID, ds, limit[SPALTE_DS]);
         if (p.Gekappt)
             row->SetWertMarkiert(SPALTE_DS, ds);
-        row->BerechneDecke(limitDecke);
+        row->BerechneDecke(limit[SPALTE_DECKE]);
         row->BerechneGesamt();
-        if (limitGesamt > row->GetWert(SPALTE_GESAMT))
+        if (limit[SPALTE_GESAMT] > row->GetWert(SPALTE_GESAMT))
             row->UnterGrenzwert[SPALTE_GESAMT] = TRUE;
         row->Bemerkung = p.Bemerkungen;
         Zeilen.Add(row);
@@ -164,7 +178,9 @@ void CAuswertung::ApplyFehlwertRegel()
     if (rows == 0)
         return;
     bool affected[SPALTEN_ANZAHL] = {};
+    double limit[SPALTEN_ANZAHL];
     for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
+        limit[c] = StrToDouble(Spalten[c].EinzelGrenzwert);
         int n = 0;
         for (int r = 0; r < rows; ++r)
             if (Zeilen[r]->WertFehlt[c])
@@ -177,11 +193,11 @@ void CAuswertung::ApplyFehlwertRegel()
         for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
             if (c == SPALTE_DECKE || c == SPALTE_GESAMT || !affected[c] || !row.WertFehlt[c])
                 continue;
-            row.SetWertMarkiert(c, StrToDouble(Spalten[c].EinzelGrenzwert));
+            row.SetWertMarkiert(c, limit[c]);
             replaced = true;
         }
         if (replaced) {
-            row.BerechneDecke(Spalten[SPALTE_DECKE].EinzelGrenzwert);
+            row.BerechneDecke(limit[SPALTE_DECKE]);
             row.BerechneGesamt();
         }
     }

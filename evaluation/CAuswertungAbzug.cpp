@@ -152,7 +152,8 @@ bool CAuswertung::IsUnterGrenzwert(CAbrechnungszeile& zeile, int& first) const
     first = -1;
     for (int i = 0; i < 6; ++i) {
         if (SchichtAktiv[i]) {
-            const float limit = float(StrToDouble(Spalten[kIndexSpalte[i]].EinzelGrenzwert));
+            const int c = kIndexSpalte[i];
+            const float limit = float(Parsed(m_grenzwertZahl[c], Spalten[c].EinzelGrenzwert));
             zeile.UnterGrenzwert[i] = zeile.Wert[i] > 0 && zeile.Wert[i] < limit;
         }
         if (zeile.UnterGrenzwert[i] && first < 0)
@@ -186,8 +187,10 @@ void CAuswertung::UebertrageZeile(CAbrechnungszeile& zeile, int geber, int empfa
         return;
     if (zeile.Wert[geber] <= 0 || zeile.Wert[empfaenger] <= 0)
         return;
-    const double surplus = zeile.Wert[geber] - StrToDouble(Spalten[kIndexSpalte[geber]].Solldicke);
-    const double gap = zeile.Wert[empfaenger] - StrToDouble(Spalten[kIndexSpalte[empfaenger]].EinzelGrenzwert);
+    const int g = kIndexSpalte[geber];
+    const int e = kIndexSpalte[empfaenger];
+    const double surplus = zeile.Wert[geber] - Parsed(m_sollZahl[g], Spalten[g].Solldicke);
+    const double gap = zeile.Wert[empfaenger] - Parsed(m_grenzwertZahl[e], Spalten[e].EinzelGrenzwert);
     if (!SchichtAktiv[empfaenger] || !(gap < 0) || !SchichtAktiv[geber] || !(surplus > 0))
         return;
     const float x = float(surplus > -gap ? -gap : surplus);
