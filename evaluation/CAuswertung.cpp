@@ -8,6 +8,8 @@
 
 #include "data/text/NumberText.h"
 
+#include "platform/core/WorkCount.h"
+
 #include <cmath>
 
 namespace {
@@ -107,6 +109,7 @@ void CAuswertung::BuildRows()
         daten->LoadMesspunkte(m_Bauleistung.Bauleistung_ID, points);
         daten->ReloadObjekte(m_Bauleistung.Bauleistung_ID, objekte);
     }
+    const BLObjektStationIndex objektAt(objekte);
     const CBauleistung& bl = m_Bauleistung;
     double limit[SPALTEN_ANZAHL];
     for (int c = 0; c < SPALTEN_ANZAHL; ++c)
@@ -135,7 +138,7 @@ void CAuswertung::BuildRows()
             row->IstObjektzeile = 1;
             Zeilen.Add(row);
         }
-        if (objekte.FindAtStation(p.Station, objekt) && !objekt.Messwerte_erfassen)
+        if (objektAt.FindAtStation(p.Station, objekt) && !objekt.Messwerte_erfassen)
             continue;
         if (p.IsZwischenpunkt())
             continue;
@@ -207,9 +210,11 @@ CString CAuswertung::GetStationText(int r) const
 {
     const int rows = GetZeilenCount();
     const int step = m_Bauleistung.HasOption16() ? 1 : -1;
-    for (int q = r; q >= 0 && q < rows; q += step)
+    for (int q = r; q >= 0 && q < rows; q += step) {
+        korvalin::work::Step(korvalin::work::StationLookBack);
         if (Zeilen[q]->Station != kDitto)
             return Zeilen[q]->Station;
+    }
     return CString();
 }
 
@@ -231,8 +236,31 @@ void CAuswertung::SetRange(int from, int to)
     if (from >= 0 && from < rows && to >= 0 && to < rows) {
         double minimum = GetStationValue(from);
         double maximum = GetStationValue(to);
+        // The station of each row of the range in one walk: a ditto row takes
+        // the station of its neighbour on the side GetStationText looks to.
+        std::vector<double> stations(size_t(to >= from ? to - from + 1 : 0));
+        if (!stations.empty()) {
+            const bool forward = m_Bauleistung.HasOption16();
+            const int start = forward ? to : from;
+            const int step = forward ? -1 : 1;
+            CString text = GetStationText(start);
+            CString normalized = text;
+            NormalizeNumberText(normalized);
+            double value = StrToDouble(normalized);
+            for (int r = start; r >= from && r <= to; r += step) {
+                korvalin::work::Step(korvalin::work::StationLookBack);
+                const CString& own = Zeilen[r]->Station;
+                if (own != kDitto && own != text) {
+                    text = own;
+                    normalized = text;
+                    NormalizeNumberText(normalized);
+                    value = StrToDouble(normalized);
+                }
+                stations[size_t(r - from)] = value;
+            }
+        }
         for (int r = from; r <= to; ++r) {
-            const double s = GetStationValue(r);
+            const double s = stations[size_t(r - from)];
             if (s < minimum) {
                 minimum = s;
                 MinStationZeile = r;

@@ -105,8 +105,13 @@ void CAuswertung::BuildAbrechnungszeilen()
         SchichtAktiv[ABR_DS] = 1;
 
     IAuswertungDaten* daten = Daten();
+    // The nearest station before the row that is not a ditto mark.
+    const CString* lastStation = nullptr;
     for (int r = 0; r < GetZeilenCount(); ++r) {
         const CAuswertungszeile& row = *Zeilen[r];
+        const CString* stationBefore = lastStation;
+        if (row.Station != "\"")
+            lastStation = &row.Station;
         if (row.IstObjektzeile)
             continue;
         CAbrechnungszeile z;
@@ -115,12 +120,8 @@ void CAuswertung::BuildAbrechnungszeilen()
         if (z.Station == "\"") {
             const bool folgt = GetAbzugZeilenCount() > 0 &&
                                StrToInt(z.LfdNr) == StrToInt(AbzugZeilen[GetAbzugZeilenCount() - 1]->LfdNr) + 1;
-            if (!folgt)
-                for (int q = r - 1; q >= 0; --q)
-                    if (Zeilen[q]->Station != "\"") {
-                        z.Station = Zeilen[q]->Station;
-                        break;
-                    }
+            if (!folgt && stationBefore != nullptr)
+                z.Station = *stationBefore;
         }
         for (int i = 0; i < 6; ++i)
             z.Wert[i] = row.Wert[kIndexSpalte[i]];
