@@ -72,6 +72,16 @@ void CAuswertung::ClearRows()
     m_zeilenBlock.clear();
 }
 
+CAuswertungszeile* CAuswertung::NewRow()
+{
+    constexpr size_t kZeilenProBlock = 48;
+    if (m_zeilenBlock.empty() || m_zeilenBlock.back().size() == kZeilenProBlock) {
+        m_zeilenBlock.emplace_back();
+        m_zeilenBlock.back().reserve(kZeilenProBlock);
+    }
+    return &m_zeilenBlock.back().emplace_back(&m_Bauleistung);
+}
+
 double CAuswertung::Parsed(ParsedText& memo, const CString& text)
 {
     if (!memo.parsed || memo.text != text) {
@@ -116,10 +126,7 @@ void CAuswertung::BuildRows()
         limit[c] = StrToDouble(Spalten[c].EinzelGrenzwert);
     float previousStation = -999999.0f;
     int cursor = -1;
-    // At most one row per point and one per object: the block never moves.
     ClearRows();
-    m_zeilenBlock.reserve(size_t(points.GetSize() + objekte.GetSize()));
-    const auto newRow = [&] { return &m_zeilenBlock.emplace_back(&bl); };
 
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
         const CMesspunkt& p = points[i];
@@ -132,7 +139,7 @@ void CAuswertung::BuildRows()
 
         CBLObjekt objekt;
         for (int k = 0; k < kObjekteVorPunkt && objekte.FindNextStartingBefore(p.Station, cursor, objekt); ++k) {
-            CAuswertungszeile* row = newRow();
+            CAuswertungszeile* row = NewRow();
             row->SetLfdNr(p.LfdNr);
             row->Objekt = objekt.Name;
             row->IstObjektzeile = 1;
@@ -143,7 +150,7 @@ void CAuswertung::BuildRows()
         if (p.IsZwischenpunkt())
             continue;
 
-        CAuswertungszeile* row = newRow();
+        CAuswertungszeile* row = NewRow();
         row->SetLfdNr(p.LfdNr);
         row->Station = FormatDitto(p, StationsModus, previousStation);
         row->StationWert = p.Station;

@@ -6,7 +6,7 @@
 //
 // Invariants:
 // 1. Every row points to m_Bauleistung; the copy never moves while rows exist.
-// 2. Zeilen points into one block of rows that BuildRows fills and only
+// 2. Zeilen points into the blocks of rows that BuildRows fills and only
 //    ClearRows frees; AbzugZeilen and AusgleichZeilen own their rows, and
 //    only ClearAbzugZeilen and ClearAusgleichZeilen delete them.
 // 3. 0 <= ErsteZeile and LetzteZeile < GetZeilenCount() whenever there are
@@ -147,8 +147,12 @@ private:
     mutable std::unique_ptr<AbzugIndex> m_pAbzugIndex;
     mutable ParsedText m_grenzwertZahl[SPALTEN_ANZAHL];
     mutable ParsedText m_sollZahl[SPALTEN_ANZAHL];
-    // The rows of Zeilen, allocated together; never grows past its reserve.
-    std::vector<CAuswertungszeile> m_zeilenBlock;
+    // The rows of Zeilen, allocated in blocks of a fixed number of rows:
+    // few allocations, each small enough for the heap to reuse (one block
+    // of all rows would be fresh pages for every evaluation). A block never
+    // grows past its reserve, so the rows never move.
+    std::vector<std::vector<CAuswertungszeile>> m_zeilenBlock;
+    CAuswertungszeile* NewRow();
 };
 
 // The evaluation column of a billing index.
