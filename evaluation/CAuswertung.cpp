@@ -138,7 +138,7 @@ void CAuswertung::BuildRows()
         }
 
         CBLObjekt objekt;
-        for (int k = 0; k < kObjekteVorPunkt && objekte.FindNextStartingBefore(p.Station, cursor, objekt); ++k) {
+        for (int k = 0; k < kObjekteVorPunkt && objektAt.FindNextStartingBefore(p.Station, cursor, objekt); ++k) {
             CAuswertungszeile* row = NewRow();
             row->SetLfdNr(p.LfdNr);
             row->Objekt = objekt.Name;

@@ -75,12 +75,14 @@ int BLObjektList::CountInRange(float from, float to) const
 
 bool BLObjektList::FindNextStartingBefore(float x, int& position, CBLObjekt& out) const
 {
-    for (INT_PTR i = position + 1; i < GetSize(); ++i)
+    for (INT_PTR i = position + 1; i < GetSize(); ++i) {
+        korvalin::work::Step(korvalin::work::ObjektSearch);
         if (GetAt(i).Station_Anfang <= x) {
             out = GetAt(i);
             position = int(i);
             return true;
         }
+    }
     return false;
 }
 
@@ -132,6 +134,22 @@ bool BLObjektStationIndex::FindAtStation(float x, CBLObjekt& out) const
     if (!(object.Station_Anfang <= x && x < object.Station_Ende))
         return false;
     out = object;
+    return true;
+}
+
+bool BLObjektStationIndex::FindNextStartingBefore(float x, int& position, CBLObjekt& out) const
+{
+    if (!m_sorted)
+        return m_list.FindNextStartingBefore(x, position, out);
+    // Every later object starts at or after the next one.
+    const INT_PTR next = position + 1;
+    if (next < 0 || next >= m_list.GetSize())
+        return false;
+    korvalin::work::Step(korvalin::work::ObjektSearch);
+    if (!(m_list[next].Station_Anfang <= x))
+        return false;
+    out = m_list[next];
+    position = int(next);
     return true;
 }
 

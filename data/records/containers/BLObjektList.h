@@ -62,6 +62,9 @@ class BLObjektStationIndex {
 public:
     explicit BLObjektStationIndex(const BLObjektList& list);
     bool FindAtStation(float x, CBLObjekt& out) const;
+    // As BLObjektList::FindNextStartingBefore; in station order only the
+    // next object can be the one.
+    bool FindNextStartingBefore(float x, int& position, CBLObjekt& out) const;
 
 private:
     const BLObjektList& m_list;

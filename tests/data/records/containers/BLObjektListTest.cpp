@@ -308,6 +308,22 @@ TEST(BLObjektListTest, StationIndexFindsWhatFindAtStationFinds)
         }
         CBLObjekt none;
         EXPECT_FALSE(index.FindAtStation(nan, none));
+        // The walk of the objects starting before rising stations.
+        int expectedAt = -1;
+        int foundAt = -1;
+        for (int k = -10; k < 2500; k += 3) {
+            const float x = float(k) / 100.0f;
+            for (;;) {
+                CBLObjekt expected;
+                CBLObjekt found;
+                const bool hit = list.FindNextStartingBefore(x, expectedAt, expected);
+                ASSERT_EQ(index.FindNextStartingBefore(x, foundAt, found), hit) << x;
+                ASSERT_EQ(foundAt, expectedAt) << x;
+                if (!hit)
+                    break;
+                EXPECT_EQ(found.Name, expected.Name) << x;
+            }
+        }
     }
 }
 
