@@ -13,6 +13,7 @@
 #include "data/records/layertypes/LayerBits.h"
 #include "data/text/NumberText.h"
 
+#include "platform/core/WorkCount.h"
 #include "platform/dao/CDaoException.h"
 
 IMPLEMENT_DYNAMIC(CListAufmassblaetter, CPersListCtrl)
@@ -22,6 +23,7 @@ BEGIN_MESSAGE_MAP(CListAufmassblaetter, CPersListCtrl)
 END_MESSAGE_MAP()
 
 int CListAufmassblaetter::s_nLastColumn = -1;
+const std::unordered_map<LONG, CListAufmassblaetter::SortKey>* CListAufmassblaetter::s_pSortKeys = nullptr;
 
 namespace {
 
@@ -95,6 +97,7 @@ BOOL CListAufmassblaetter::Fill(LONG bauleistungId)
     if (!m_pDb)
         m_pDb = CKorvalinApp::GetDb();
     DeleteAllItems();
+    m_sortKeys.clear();
     if (!m_pDb || !m_pDb->IsOpen())
         return FALSE;
     for (BYTE& flag : m_Messwerte)
@@ -132,12 +135,16 @@ BOOL CListAufmassblaetter::Fill(LONG bauleistungId)
             }
         }
         table.Close();
+        for (int i = 0; i < GetItemCount(); ++i) {
+            const LONG id = LONG(GetItemData(i));
+            m_sortKeys.emplace(id, ReadSortKey(*m_pDb, id));
+        }
     } catch (CDaoException* e) {
         ShowDaoError(e);
         e->Delete();
         return FALSE;
     }
-    SortItems(&CListAufmassblaetter::CompareItems, 0);
+    Sort(0);
     return TRUE;
 }
 
@@ -148,21 +155,47 @@ void CListAufmassblaetter::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
     if (m_pDb)
         m_pDb->m_bAufmassblattAufsteigend = column == s_nLastColumn ? !m_pDb->m_bAufmassblattAufsteigend : true;
     s_nLastColumn = column;
-    SortItems(&CListAufmassblaetter::CompareItems, DWORD_PTR(column));
+    Sort(column);
     *pResult = 0;
+}
+
+void CListAufmassblaetter::Sort(int column)
+{
+    s_pSortKeys = &m_sortKeys;
+    SortItems(&CListAufmassblaetter::CompareItems, DWORD_PTR(column));
+    s_pSortKeys = nullptr;
+}
+
+CListAufmassblaetter::SortKey CListAufmassblaetter::ReadSortKey(CDb& db, LONG id)
+{
+    korvalin::work::Step(korvalin::work::ListKeyRead);
+    SortKey key;
+    key.sheet.Aufmassblatt_ID = id;
+    db.GetAufmassblatt(key.sheet);
+    key.set = korvalin::DateKey(key.sheet.aufgestellt_am);
+    return key;
 }
 
 int CListAufmassblaetter::CompareItems(LPARAM first, LPARAM second, LPARAM column)
 {
+    korvalin::work::Step(korvalin::work::ListCompare);
     CDb* db = CKorvalinApp::GetDb();
     if (!db)
         return 0;
-    CAufmassblatt a;
-    CAufmassblatt b;
-    a.Aufmassblatt_ID = LONG(first);
-    b.Aufmassblatt_ID = LONG(second);
-    db->GetAufmassblatt(a);
-    db->GetAufmassblatt(b);
+    SortKey read[2];
+    const auto key = [&](LPARAM id, SortKey& slot) -> const SortKey& {
+        if (s_pSortKeys) {
+            auto found = s_pSortKeys->find(LONG(id));
+            if (found != s_pSortKeys->end())
+                return found->second;
+        }
+        slot = ReadSortKey(*db, LONG(id));
+        return slot;
+    };
+    const SortKey& keyA = key(first, read[0]);
+    const SortKey& keyB = key(second, read[1]);
+    const CAufmassblatt& a = keyA.sheet;
+    const CAufmassblatt& b = keyB.sheet;
     int result = 0;
     // One key per visible column; the others leave every pair equal.
     switch (int(column)) {
@@ -170,7 +203,7 @@ int CListAufmassblaetter::CompareItems(LPARAM first, LPARAM second, LPARAM colum
     case 1: result = korvalin::CompareNumbers(a.Station_Anfang, b.Station_Anfang); break;
     case 2: result = korvalin::CompareNumbers(a.Station_Ende, b.Station_Ende); break;
     case 3: result = ComparePartialWork(a, b); break;
-    case 5: result = korvalin::DateKey(a.aufgestellt_am).Compare(korvalin::DateKey(b.aufgestellt_am)); break;
+    case 5: result = keyA.set.Compare(keyB.set); break;
     default: break;
     }
     return db->m_bAufmassblattAufsteigend ? result : -result;

@@ -8,6 +8,10 @@
 
 #include "app/CPersListCtrl.h"
 
+#include "data/records/CAufmassblatt.h"
+
+#include <unordered_map>
+
 class CDb;
 
 class CListAufmassblaetter : public CPersListCtrl {
@@ -35,6 +39,17 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // What the comparator compares of one sheet, read once per fill.
+    struct SortKey {
+        CAufmassblatt sheet;
+        CString set;
+    };
+    static SortKey ReadSortKey(CDb& db, LONG id);
+    void Sort(int column);
+
+    std::unordered_map<LONG, SortKey> m_sortKeys;
+    // The keys of the list being sorted; rows without a key are read.
+    static const std::unordered_map<LONG, SortKey>* s_pSortKeys;
     CDb* m_pDb = nullptr;
     CImageList m_images;
     static int s_nLastColumn;

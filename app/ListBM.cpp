@@ -11,6 +11,7 @@
 #include "data/gateway/DaoError.h"
 #include "data/text/DateText.h"
 
+#include "platform/core/WorkCount.h"
 #include "platform/dao/CDaoException.h"
 
 IMPLEMENT_DYNAMIC(ListBM, CPersListCtrl)
@@ -20,6 +21,7 @@ BEGIN_MESSAGE_MAP(ListBM, CPersListCtrl)
 END_MESSAGE_MAP()
 
 bool ListBM::s_bAufsteigend = false;
+const std::unordered_map<LONG, ListBM::SortKey>* ListBM::s_pSortKeys = nullptr;
 
 namespace {
 
@@ -66,6 +68,7 @@ BOOL ListBM::Fill()
         m_pDb = CKorvalinApp::GetDb();
     DeleteAllItems();
     m_strInfo.Empty();
+    m_sortKeys.clear();
     if (!m_pDb || !m_pDb->IsOpen())
         return FALSE;
     int current = -1;
@@ -92,6 +95,10 @@ BOOL ListBM::Fill()
             }
         }
         table.Close();
+        for (int i = 0; i < GetItemCount(); ++i) {
+            const LONG id = LONG(GetItemData(i));
+            m_sortKeys.emplace(id, ReadSortKey(*m_pDb, id));
+        }
     } catch (CDaoException* e) {
         ShowDaoError(e);
         e->Delete();
@@ -105,7 +112,22 @@ BOOL ListBM::Fill()
     return TRUE;
 }
 
-void ListBM::Sort(int column) { SortItems(&ListBM::CompareItems, DWORD_PTR(column)); }
+void ListBM::Sort(int column)
+{
+    s_pSortKeys = &m_sortKeys;
+    SortItems(&ListBM::CompareItems, DWORD_PTR(column));
+    s_pSortKeys = nullptr;
+}
+
+ListBM::SortKey ListBM::ReadSortKey(CDb& db, LONG id)
+{
+    korvalin::work::Step(korvalin::work::ListKeyRead);
+    CBaumassnahme record;
+    record.Baumassnahme_ID = id;
+    db.GetBaumassnahme(record);
+    return {record.Baumassnahme_ID, record.Name, korvalin::DateKey(record.angelegt_am),
+            korvalin::DateKey(record.geaendert_am)};
+}
 
 void ListBM::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
 {
@@ -119,21 +141,28 @@ void ListBM::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
 
 int ListBM::CompareItems(LPARAM first, LPARAM second, LPARAM column)
 {
+    korvalin::work::Step(korvalin::work::ListCompare);
     CDb* db = CKorvalinApp::GetDb();
     if (!db)
         return 0;
-    CBaumassnahme a;
-    CBaumassnahme b;
-    a.Baumassnahme_ID = LONG(first);
-    b.Baumassnahme_ID = LONG(second);
-    db->GetBaumassnahme(a);
-    db->GetBaumassnahme(b);
+    SortKey read[2];
+    const auto key = [&](LPARAM id, SortKey& slot) -> const SortKey& {
+        if (s_pSortKeys) {
+            auto found = s_pSortKeys->find(LONG(id));
+            if (found != s_pSortKeys->end())
+                return found->second;
+        }
+        slot = ReadSortKey(*db, LONG(id));
+        return slot;
+    };
+    const SortKey& a = key(first, read[0]);
+    const SortKey& b = key(second, read[1]);
     int result = 0;
     switch (int(column)) {
-    case 0: result = korvalin::CompareNumbers(a.Baumassnahme_ID, b.Baumassnahme_ID); break;
-    case 1: result = a.Name.Compare(b.Name); break;
-    case 2: result = korvalin::DateKey(a.angelegt_am).Compare(korvalin::DateKey(b.angelegt_am)); break;
-    case 3: result = korvalin::DateKey(a.geaendert_am).Compare(korvalin::DateKey(b.geaendert_am)); break;
+    case 0: result = korvalin::CompareNumbers(a.id, b.id); break;
+    case 1: result = a.name.Compare(b.name); break;
+    case 2: result = a.created.Compare(b.created); break;
+    case 3: result = a.changed.Compare(b.changed); break;
     default: break;
     }
     return s_bAufsteigend ? result : -result;

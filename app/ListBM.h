@@ -7,6 +7,8 @@
 
 #include "app/CPersListCtrl.h"
 
+#include <unordered_map>
+
 class CDb;
 
 class ListBM : public CPersListCtrl {
@@ -34,7 +36,19 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // What the comparator compares of one project, read once per fill.
+    struct SortKey {
+        LONG id = 0;
+        CString name;
+        CString created;
+        CString changed;
+    };
+    static SortKey ReadSortKey(CDb& db, LONG id);
     void Sort(int column);
+
+    std::unordered_map<LONG, SortKey> m_sortKeys;
+    // The keys of the list being sorted; rows without a key are read.
+    static const std::unordered_map<LONG, SortKey>* s_pSortKeys;
 
     CString m_strInfo;
     int m_nLastColumn = -1;

@@ -1,8 +1,9 @@
 // The cost of the DAO layer over plain SQLite on the two hot write paths of
 // the program: 10 000 Seek + Edit + Update and 10 000 AddNew + Update on the
 // measurement table, through CDaoRecordset (CTable_Messung) and written
-// directly on the SQLite API with prepared statements that read and write
-// the same 14 columns. Both run on a fresh database file of the current
+// directly on the SQLite API with prepared statements that read the same 14
+// columns and write what the layer writes (every column of a new row, the
+// one changed column of an edited row). Both run on a fresh database file of the current
 // schema, inside one transaction each, so the figures show the layer and not
 // the disk's flush. At the end the ratio DAO / direct is printed per loop.
 #include "data/tables/CTable_Messung.h"
@@ -125,10 +126,11 @@ void DaoSeekEditUpdate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// The direct loops get the connection settings of an exclusive DAO open.
+// The direct loops get the connection settings of an exclusive DAO open,
+// its open flags included (no mutex).
 void OpenDirect(const std::string& path, sqlite3*& db)
 {
-    Check(sqlite3_open(path.c_str(), &db), db);
+    Check(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr), db);
     Check(sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr),
           db);
 }
@@ -143,9 +145,8 @@ void DirectSeekEditUpdate(benchmark::State& state)
     sqlite3_stmt* update = nullptr;
     std::string select =
         std::string("SELECT rowid, ") + kColumns + " FROM Messung WHERE Aufmassblatt_ID = ? AND LfdNr = ?";
-    std::string write = "UPDATE Messung SET Aufmassblatt_ID = ?, LfdNr = ?, Bemerkungen = ?, Schicht1 = ?, "
-                        "Schicht2 = ?, Schicht3 = ?, Schicht4 = ?, Schicht5 = ?, HoeheDecke = ?, HoeheDeckbuch = ?, "
-                        "Hoehe3 = ?, Hoehe4 = ?, Hoehe5 = ?, LageZurAchse = ? WHERE rowid = ?";
+    // The loop changes one field; the engine writes the changed fields only.
+    std::string write = "UPDATE Messung SET Schicht1 = ? WHERE rowid = ?";
     Check(sqlite3_prepare_v2(db, select.c_str(), -1, &seek, nullptr), db);
     Check(sqlite3_prepare_v2(db, write.c_str(), -1, &update, nullptr), db);
     int round = 0;
@@ -164,9 +165,9 @@ void DirectSeekEditUpdate(benchmark::State& state)
                 values[c] = sqlite3_column_double(seek, c + 1);
             benchmark::DoNotOptimize(values);
             sqlite3_reset(seek);
-            BindRow(update, 1, kSheet, float(i), round + i);
-            sqlite3_bind_text(update, 3, remark.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(update, 15, rowid);
+            benchmark::DoNotOptimize(remark);
+            sqlite3_bind_double(update, 1, double(float(round + i) * 0.25f));
+            sqlite3_bind_int64(update, 2, rowid);
             Check(sqlite3_step(update), db);
             sqlite3_reset(update);
         }
@@ -252,7 +253,7 @@ public:
         auto s = m_times.find(direct);
         if (d == m_times.end() || s == m_times.end() || s->second <= 0)
             return;
-        std::printf("%-20s DAO / direct SQLite = %.2fx (target 1.50x)\n", label, d->second / s->second);
+        std::printf("%-20s DAO / direct SQLite = %.2fx (goal 1.20x)\n", label, d->second / s->second);
     }
 
 private:

@@ -1,9 +1,11 @@
 // The cost of evaluating a work item of 1 000, 10 000 and 100 000 measuring
 // points over five layers on a generated database: reading the points and
-// objects through the gateway alone, the whole evaluation (rows, statistics,
+// objects through the gateway alone (and, as its floor, the two ordered
+// range scans on the SQLite API), the whole evaluation (rows, statistics,
 // compensation, single-value lists and deduction amounts) on inputs served
-// from memory, and both together. The time per point is printed as the
-// counter per_point.
+// from memory, and both together; the computation also for all points at one
+// station and for one object every 2.5 points. The time per point is printed
+// as the counter per_point.
 #include "evaluation/CAbzugTabelle.h"
 #include "evaluation/CAusgleich.h"
 #include "evaluation/CAuswertung.h"
@@ -16,6 +18,7 @@
 #include "data/gateway/DbAccess.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,7 +40,8 @@ public:
 // every fifth point a little thin; removed afterwards.
 class BenchWorkItem {
 public:
-    explicit BenchWorkItem(int points)
+    enum class Shape { Normal, OneStation, Objects };
+    explicit BenchWorkItem(int points, Shape shape = Shape::Normal)
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "korvalin-evalbench-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
@@ -50,7 +54,7 @@ public:
         CDb& db = m_document->db;
         if (!db.Open(path.c_str(), ""))
             std::abort();
-        Fill(db, points);
+        Fill(db, points, shape);
     }
     ~BenchWorkItem()
     {
@@ -61,7 +65,7 @@ public:
     CDb& Db() { return m_document->db; }
 
 private:
-    static void Fill(CDb& db, int points)
+    static void Fill(CDb& db, int points, Shape shape)
     {
         CBauleistung work;
         work.Name = "Bench";
@@ -90,7 +94,7 @@ private:
             CMesspunkt p;
             p.Bauleistung_ID = work.Bauleistung_ID;
             p.LfdNr = float(i + 1);
-            p.Station = float(i) / 100.0f;
+            p.Station = shape == Shape::OneStation ? 1.0f : float(i) / 100.0f;
             for (float& area : p.Flaeche)
                 area = 12.5f;
             db.AddMesspunkt(p);
@@ -107,6 +111,20 @@ private:
             db.AddMessung(m);
         }
         db.m_Database.CommitTrans();
+        if (shape != Shape::Objects)
+            return;
+        // One short object every 2.5 points, half of them without values.
+        const int objects = points * 2 / 5;
+        for (int k = 0; k < objects; ++k) {
+            CBLObjekt o;
+            o.Bauleistung_ID = work.Bauleistung_ID;
+            o.LfdNr = SHORT(k + 1);
+            o.Station_Anfang = float(k) * 2.5f / 100.0f + 0.005f;
+            o.Station_Ende = o.Station_Anfang + 0.01f;
+            o.Name = "Objekt";
+            o.Messwerte_erfassen = k % 2;
+            db.AddObjekt(o);
+        }
     }
 
     std::string m_folder;
@@ -133,6 +151,43 @@ void BM_ReadPoints(benchmark::State& state)
     PerPoint(state);
 }
 
+// The floor of reading: the points and the measurements of the sheet in
+// two ordered range scans on the open connection, every column read.
+void BM_ReadPointsFloor(benchmark::State& state)
+{
+    BenchWorkItem item(int(state.range(0)));
+    sqlite3* db = item.Db().m_Database.Handle();
+    sqlite3_stmt* points = nullptr;
+    sqlite3_stmt* measurements = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT * FROM Messpunkt WHERE Bauleistung_ID = ? ORDER BY LfdNr", -1, &points,
+                           nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db,
+                           "SELECT Messung.* FROM Messung JOIN Aufmassblatt USING (Aufmassblatt_ID) "
+                           "WHERE Aufmassblatt.Bauleistung_ID = ? ORDER BY Aufmassblatt.LfdNr, Messung.LfdNr",
+                           -1, &measurements, nullptr) != SQLITE_OK)
+        std::abort();
+    for (auto _ : state) {
+        double sum = 0;
+        size_t text = 0;
+        for (sqlite3_stmt* scan : {points, measurements}) {
+            sqlite3_bind_int(scan, 1, int(item.Db().m_BL_ID));
+            while (sqlite3_step(scan) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(scan); ++c) {
+                    if (sqlite3_column_type(scan, c) == SQLITE_TEXT)
+                        text += std::string(reinterpret_cast<const char*>(sqlite3_column_text(scan, c))).size();
+                    else
+                        sum += sqlite3_column_double(scan, c);
+                }
+            sqlite3_reset(scan);
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(text);
+    }
+    sqlite3_finalize(points);
+    sqlite3_finalize(measurements);
+    PerPoint(state);
+}
+
 // The inputs read once, then served from memory: the computation alone.
 class MemoryDaten : public IAuswertungDaten {
 public:
@@ -154,7 +209,12 @@ public:
         return true;
     }
     void LoadMesspunkte(LONG, CMesspunktArray& out) override { out = m_points; }
-    void ReloadObjekte(LONG, BLObjektList& out) override { out.RemoveAll(); }
+    void ReloadObjekte(LONG, BLObjektList& out) override
+    {
+        out.RemoveAll();
+        for (INT_PTR i = 0; i < m_objekte.GetSize(); ++i)
+            out.Add(m_objekte[i]);
+    }
     bool GetAbrBereich(SHORT, CAbrBereich&) override { return false; }
     bool GetMesspunkt(LONG, float lfdNr, Messpunkt_Data& out) override
     {
@@ -204,6 +264,24 @@ void BM_Compute(benchmark::State& state)
     PerPoint(state);
 }
 
+void BM_ComputeOneStation(benchmark::State& state)
+{
+    BenchWorkItem item(int(state.range(0)), BenchWorkItem::Shape::OneStation);
+    MemoryDaten daten(item.Db());
+    for (auto _ : state)
+        Evaluate(&daten, nullptr);
+    PerPoint(state);
+}
+
+void BM_ComputeObjects(benchmark::State& state)
+{
+    BenchWorkItem item(int(state.range(0)), BenchWorkItem::Shape::Objects);
+    MemoryDaten daten(item.Db());
+    for (auto _ : state)
+        Evaluate(&daten, nullptr);
+    PerPoint(state);
+}
+
 void BM_Evaluate(benchmark::State& state)
 {
     BenchWorkItem item(int(state.range(0)));
@@ -213,7 +291,10 @@ void BM_Evaluate(benchmark::State& state)
 }
 
 BENCHMARK(BM_ReadPoints)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Compute)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadPointsFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Compute)->Arg(1000)->Arg(8000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ComputeOneStation)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ComputeObjects)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Evaluate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "data/records/CAbzugsberechnung.h"
 #include "data/text/NumberText.h"
 
+#include <cstring>
+
 namespace {
 
 struct SchichtZuordnung {
@@ -18,6 +20,46 @@ const SchichtZuordnung kTabellenSchichten[] = {
 const int kBerechnungsReihenfolge[] = {ABR_TS, ABR_TS2, ABR_BS, ABR_DS, ABR_DECKE, ABR_GESAMT};
 
 void Bracket(CAbzugZeile& zeile) { zeile.BetragText.Format("(%.2f)", zeile.Betrag); }
+
+// The limit, target, factor and price of a layer are the same for every row
+// of the table: read or formatted again only when the input differs.
+class ParsedOnce {
+public:
+    double Of(const CString& text)
+    {
+        if (!m_set || text != m_text) {
+            m_text = text;
+            m_value = StrToDouble(text);
+            m_set = true;
+        }
+        return m_value;
+    }
+
+private:
+    CString m_text;
+    double m_value = 0.0;
+    bool m_set = false;
+};
+
+class FormattedOnce {
+public:
+    const CString& Of(double value, int decimals)
+    {
+        if (!m_set || std::memcmp(&value, &m_value, sizeof value) != 0 || decimals != m_decimals) {
+            m_value = value;
+            m_decimals = decimals;
+            m_text = FormatFixedText(value, decimals);
+            m_set = true;
+        }
+        return m_text;
+    }
+
+private:
+    double m_value = 0.0;
+    int m_decimals = 0;
+    CString m_text;
+    bool m_set = false;
+};
 
 } // namespace
 
@@ -54,8 +96,13 @@ void CAbzugTabelle::Berechne(CAuswertung& auswertung)
 bool CAbzugTabelle::BerechneBetrag(CAbzugZeile& zeile, CAuswertung& auswertung, int index, double value,
                                    double area, const CAbzugSchicht schichten[6])
 {
+    thread_local ParsedOnce limits[6];
+    thread_local ParsedOnce targets[6];
+    thread_local FormattedOnce factorTexts[6];
+    thread_local FormattedOnce targetTexts[6];
+    thread_local FormattedOnce priceTexts[6];
     const CAbzugSchicht& s = schichten[index];
-    const double limit = StrToDouble(s.Spalte.EinzelGrenzwert);
+    const double limit = limits[index].Of(s.Spalte.EinzelGrenzwert);
     if (!(limit > value)) {
         zeile.LfdNr.Empty();
         zeile.SollText.Empty();
@@ -67,12 +114,12 @@ bool CAbzugTabelle::BerechneBetrag(CAbzugZeile& zeile, CAuswertung& auswertung, 
         zeile.Betrag = 0.0;
         return false;
     }
-    const double sd = StrToDouble(s.Spalte.Solldicke);
+    const double sd = targets[index].Of(s.Spalte.Solldicke);
     const double ep = auswertung.GetEinheitspreis(index);
     zeile.DifferenzText = FormatFixedText(limit - value, 2);
-    zeile.FaktorText = FormatFixedText(s.Faktor, 2);
-    zeile.SollText = FormatFixedText(sd, 1);
-    zeile.EPText = FormatFixedText(ep, 2);
+    zeile.FaktorText = factorTexts[index].Of(s.Faktor, 2);
+    zeile.SollText = targetTexts[index].Of(sd, 1);
+    zeile.EPText = priceTexts[index].Of(ep, 2);
     zeile.FlaecheText = FormatFixedText(area, 2);
     // A target that reads 0 gives no amount rather than inf or nan.
     zeile.BetragText.Empty();

@@ -8,6 +8,8 @@
 
 #include "data/text/NumberText.h"
 
+#include "platform/core/WorkCount.h"
+
 #include <cmath>
 
 namespace {
@@ -66,9 +68,28 @@ void CAuswertung::Reset()
 
 void CAuswertung::ClearRows()
 {
-    for (INT_PTR i = 0; i < Zeilen.GetSize(); ++i)
-        delete Zeilen[i];
     Zeilen.RemoveAll();
+    m_zeilenBlock.clear();
+}
+
+CAuswertungszeile* CAuswertung::NewRow()
+{
+    constexpr size_t kZeilenProBlock = 48;
+    if (m_zeilenBlock.empty() || m_zeilenBlock.back().size() == kZeilenProBlock) {
+        m_zeilenBlock.emplace_back();
+        m_zeilenBlock.back().reserve(kZeilenProBlock);
+    }
+    return &m_zeilenBlock.back().emplace_back(&m_Bauleistung);
+}
+
+double CAuswertung::Parsed(ParsedText& memo, const CString& text)
+{
+    if (!memo.parsed || memo.text != text) {
+        memo.text = text;
+        memo.value = StrToDouble(text);
+        memo.parsed = true;
+    }
+    return memo.value;
 }
 
 void CAuswertung::Berechne()
@@ -98,11 +119,14 @@ void CAuswertung::BuildRows()
         daten->LoadMesspunkte(m_Bauleistung.Bauleistung_ID, points);
         daten->ReloadObjekte(m_Bauleistung.Bauleistung_ID, objekte);
     }
+    const BLObjektStationIndex objektAt(objekte);
     const CBauleistung& bl = m_Bauleistung;
-    const CString& limitDecke = Spalten[SPALTE_DECKE].EinzelGrenzwert;
-    const double limitGesamt = StrToDouble(Spalten[SPALTE_GESAMT].EinzelGrenzwert);
+    double limit[SPALTEN_ANZAHL];
+    for (int c = 0; c < SPALTEN_ANZAHL; ++c)
+        limit[c] = StrToDouble(Spalten[c].EinzelGrenzwert);
     float previousStation = -999999.0f;
     int cursor = -1;
+    ClearRows();
 
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
         const CMesspunkt& p = points[i];
@@ -114,19 +138,19 @@ void CAuswertung::BuildRows()
         }
 
         CBLObjekt objekt;
-        for (int k = 0; k < kObjekteVorPunkt && objekte.FindNextStartingBefore(p.Station, cursor, objekt); ++k) {
-            auto* row = new CAuswertungszeile(&bl);
+        for (int k = 0; k < kObjekteVorPunkt && objektAt.FindNextStartingBefore(p.Station, cursor, objekt); ++k) {
+            CAuswertungszeile* row = NewRow();
             row->SetLfdNr(p.LfdNr);
             row->Objekt = objekt.Name;
             row->IstObjektzeile = 1;
             Zeilen.Add(row);
         }
-        if (objekte.FindAtStation(p.Station, objekt) && !objekt.Messwerte_erfassen)
+        if (objektAt.FindAtStation(p.Station, objekt) && !objekt.Messwerte_erfassen)
             continue;
         if (p.IsZwischenpunkt())
             continue;
 
-        auto* row = new CAuswertungszeile(&bl);
+        CAuswertungszeile* row = NewRow();
         row->SetLfdNr(p.LfdNr);
         row->Station = FormatDitto(p, StationsModus, previousStation);
         row->StationWert = p.Station;
@@ -139,15 +163,15 @@ void CAuswertung::BuildRows()
         if (p.HasLageZurAchse())
             row->LageZurAchse.Format("%d", int(p.LageZurAchse));
         row->SetWert(SPALTE_FS, p.Dicke[4]);
-        row->SetSchichtWert(SPALTE_TS2, bl.Tragschicht2_ID, p.Dicke[3], Spalten[SPALTE_TS2].EinzelGrenzwert);
-        row->SetSchichtWert(SPALTE_TS1, bl.Tragschicht_ID, p.Dicke[2], Spalten[SPALTE_TS1].EinzelGrenzwert);
-        row->SetSchichtWert(SPALTE_BS, bl.Binderschicht_ID, p.Dicke[1], Spalten[SPALTE_BS].EinzelGrenzwert);
-        row->SetSchichtWert(SPALTE_DS, bl.Deckschicht_ID, ds, Spalten[SPALTE_DS].EinzelGrenzwert);
+        row->SetSchichtWert(SPALTE_TS2, bl.Tragschicht2_ID, p.Dicke[3], limit[SPALTE_TS2]);
+        row->SetSchichtWert(SPALTE_TS1, bl.Tragschicht_ID, p.Dicke[2], limit[SPALTE_TS1]);
+        row->SetSchichtWert(SPALTE_BS, bl.Binderschicht_ID, p.Dicke[1], limit[SPALTE_BS]);
+        row->SetSchichtWert(SPALTE_DS, bl.Deckschicht_ID, ds, limit[SPALTE_DS]);
         if (p.Gekappt)
             row->SetWertMarkiert(SPALTE_DS, ds);
-        row->BerechneDecke(limitDecke);
+        row->BerechneDecke(limit[SPALTE_DECKE]);
         row->BerechneGesamt();
-        if (limitGesamt > row->GetWert(SPALTE_GESAMT))
+        if (limit[SPALTE_GESAMT] > row->GetWert(SPALTE_GESAMT))
             row->UnterGrenzwert[SPALTE_GESAMT] = TRUE;
         row->Bemerkung = p.Bemerkungen;
         row->Aufmassblatt_ID = p.Aufmassblatt_ID;
@@ -165,7 +189,9 @@ void CAuswertung::ApplyFehlwertRegel()
     if (rows == 0)
         return;
     bool affected[SPALTEN_ANZAHL] = {};
+    double limit[SPALTEN_ANZAHL];
     for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
+        limit[c] = StrToDouble(Spalten[c].EinzelGrenzwert);
         int n = 0;
         for (int r = 0; r < rows; ++r)
             if (Zeilen[r]->WertFehlt[c])
@@ -178,11 +204,11 @@ void CAuswertung::ApplyFehlwertRegel()
         for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
             if (c == SPALTE_DECKE || c == SPALTE_GESAMT || !affected[c] || !row.WertFehlt[c])
                 continue;
-            row.SetWertMarkiert(c, StrToDouble(Spalten[c].EinzelGrenzwert));
+            row.SetWertMarkiert(c, limit[c]);
             replaced = true;
         }
         if (replaced) {
-            row.BerechneDecke(Spalten[SPALTE_DECKE].EinzelGrenzwert);
+            row.BerechneDecke(limit[SPALTE_DECKE]);
             row.BerechneGesamt();
         }
     }
@@ -192,9 +218,11 @@ CString CAuswertung::GetStationText(int r) const
 {
     const int rows = GetZeilenCount();
     const int step = m_Bauleistung.HasOption16() ? 1 : -1;
-    for (int q = r; q >= 0 && q < rows; q += step)
+    for (int q = r; q >= 0 && q < rows; q += step) {
+        korvalin::work::Step(korvalin::work::StationLookBack);
         if (Zeilen[q]->Station != kDitto)
             return Zeilen[q]->Station;
+    }
     return CString();
 }
 
@@ -216,8 +244,31 @@ void CAuswertung::SetRange(int from, int to)
     if (from >= 0 && from < rows && to >= 0 && to < rows) {
         double minimum = GetStationValue(from);
         double maximum = GetStationValue(to);
+        // The station of each row of the range in one walk: a ditto row takes
+        // the station of its neighbour on the side GetStationText looks to.
+        std::vector<double> stations(size_t(to >= from ? to - from + 1 : 0));
+        if (!stations.empty()) {
+            const bool forward = m_Bauleistung.HasOption16();
+            const int start = forward ? to : from;
+            const int step = forward ? -1 : 1;
+            CString text = GetStationText(start);
+            CString normalized = text;
+            NormalizeNumberText(normalized);
+            double value = StrToDouble(normalized);
+            for (int r = start; r >= from && r <= to; r += step) {
+                korvalin::work::Step(korvalin::work::StationLookBack);
+                const CString& own = Zeilen[r]->Station;
+                if (own != kDitto && own != text) {
+                    text = own;
+                    normalized = text;
+                    NormalizeNumberText(normalized);
+                    value = StrToDouble(normalized);
+                }
+                stations[size_t(r - from)] = value;
+            }
+        }
         for (int r = from; r <= to; ++r) {
-            const double s = GetStationValue(r);
+            const double s = stations[size_t(r - from)];
             if (s < minimum) {
                 minimum = s;
                 MinStationZeile = r;

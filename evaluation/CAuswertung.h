@@ -6,8 +6,9 @@
 //
 // Invariants:
 // 1. Every row points to m_Bauleistung; the copy never moves while rows exist.
-// 2. Zeilen, AbzugZeilen and AusgleichZeilen own their rows; only ClearRows,
-//    ClearAbzugZeilen and ClearAusgleichZeilen delete them.
+// 2. Zeilen points into the blocks of rows that BuildRows fills and only
+//    ClearRows frees; AbzugZeilen and AusgleichZeilen own their rows, and
+//    only ClearAbzugZeilen and ClearAusgleichZeilen delete them.
 // 3. 0 <= ErsteZeile and LetzteZeile < GetZeilenCount() whenever there are
 //    rows; without rows the statistics are empty.
 // 4. AbzugZeilen changes only through AddAbzugZeile and ClearAbzugZeilen,
@@ -131,12 +132,27 @@ private:
         std::unordered_map<std::string, int> byLfdNr[6];
     };
     const AbzugIndex& GetAbzugIndex() const;
+    // A limit or target text with its number, read again only when the text changed.
+    struct ParsedText {
+        CString text;
+        double value = 0.0;
+        bool parsed = false;
+    };
+    static double Parsed(ParsedText& memo, const CString& text);
     void BuildRows();
     void ApplyFehlwertRegel();
     double GetStationValue(int r) const;
     void BereichStationen(CString& from, CString& to) const;
 
     mutable std::unique_ptr<AbzugIndex> m_pAbzugIndex;
+    mutable ParsedText m_grenzwertZahl[SPALTEN_ANZAHL];
+    mutable ParsedText m_sollZahl[SPALTEN_ANZAHL];
+    // The rows of Zeilen, allocated in blocks of a fixed number of rows:
+    // few allocations, each small enough for the heap to reuse (one block
+    // of all rows would be fresh pages for every evaluation). A block never
+    // grows past its reserve, so the rows never move.
+    std::vector<std::vector<CAuswertungszeile>> m_zeilenBlock;
+    CAuswertungszeile* NewRow();
 };
 
 // The evaluation column of a billing index.

@@ -105,8 +105,13 @@ void CAuswertung::BuildAbrechnungszeilen()
         SchichtAktiv[ABR_DS] = 1;
 
     IAuswertungDaten* daten = Daten();
+    // The nearest station before the row that is not a ditto mark.
+    const CString* lastStation = nullptr;
     for (int r = 0; r < GetZeilenCount(); ++r) {
         const CAuswertungszeile& row = *Zeilen[r];
+        const CString* stationBefore = lastStation;
+        if (row.Station != "\"")
+            lastStation = &row.Station;
         if (row.IstObjektzeile)
             continue;
         CAbrechnungszeile z;
@@ -115,12 +120,8 @@ void CAuswertung::BuildAbrechnungszeilen()
         if (z.Station == "\"") {
             const bool folgt = GetAbzugZeilenCount() > 0 &&
                                StrToInt(z.LfdNr) == StrToInt(AbzugZeilen[GetAbzugZeilenCount() - 1]->LfdNr) + 1;
-            if (!folgt)
-                for (int q = r - 1; q >= 0; --q)
-                    if (Zeilen[q]->Station != "\"") {
-                        z.Station = Zeilen[q]->Station;
-                        break;
-                    }
+            if (!folgt && stationBefore != nullptr)
+                z.Station = *stationBefore;
         }
         for (int i = 0; i < 6; ++i)
             z.Wert[i] = row.Wert[kIndexSpalte[i]];
@@ -152,7 +153,8 @@ bool CAuswertung::IsUnterGrenzwert(CAbrechnungszeile& zeile, int& first) const
     first = -1;
     for (int i = 0; i < 6; ++i) {
         if (SchichtAktiv[i]) {
-            const float limit = float(StrToDouble(Spalten[kIndexSpalte[i]].EinzelGrenzwert));
+            const int c = kIndexSpalte[i];
+            const float limit = float(Parsed(m_grenzwertZahl[c], Spalten[c].EinzelGrenzwert));
             zeile.UnterGrenzwert[i] = zeile.Wert[i] > 0 && zeile.Wert[i] < limit;
         }
         if (zeile.UnterGrenzwert[i] && first < 0)
@@ -186,8 +188,10 @@ void CAuswertung::UebertrageZeile(CAbrechnungszeile& zeile, int geber, int empfa
         return;
     if (zeile.Wert[geber] <= 0 || zeile.Wert[empfaenger] <= 0)
         return;
-    const double surplus = zeile.Wert[geber] - StrToDouble(Spalten[kIndexSpalte[geber]].Solldicke);
-    const double gap = zeile.Wert[empfaenger] - StrToDouble(Spalten[kIndexSpalte[empfaenger]].EinzelGrenzwert);
+    const int g = kIndexSpalte[geber];
+    const int e = kIndexSpalte[empfaenger];
+    const double surplus = zeile.Wert[geber] - Parsed(m_sollZahl[g], Spalten[g].Solldicke);
+    const double gap = zeile.Wert[empfaenger] - Parsed(m_grenzwertZahl[e], Spalten[e].EinzelGrenzwert);
     if (!SchichtAktiv[empfaenger] || !(gap < 0) || !SchichtAktiv[geber] || !(surplus > 0))
         return;
     const float x = float(surplus > -gap ? -gap : surplus);

@@ -47,6 +47,11 @@ void CAuswertungszeile::SetWert(int c, double x)
 
 void CAuswertungszeile::SetSchichtWert(int c, SHORT layerId, float x, const CString& limitText)
 {
+    SetSchichtWert(c, layerId, x, StrToDouble(limitText));
+}
+
+void CAuswertungszeile::SetSchichtWert(int c, SHORT layerId, float x, double limit)
+{
     SetWert(c, x);
     if (layerId == 0) {
         SchichtFehlt[c] = TRUE;
@@ -58,7 +63,7 @@ void CAuswertungszeile::SetSchichtWert(int c, SHORT layerId, float x, const CStr
     } else if (!(x > 0)) {
         WertNull[c] = TRUE;
         SetWert(c, 0);
-    } else if (StrToDouble(Spalte[c]) < StrToDouble(limitText)) {
+    } else if (StrToDouble(Spalte[c]) < limit) {
         UnterGrenzwert[c] = TRUE;
     }
 }
@@ -88,7 +93,9 @@ bool CAuswertungszeile::IsSpalteGueltig(int c) const
     return !SchichtFehlt[c] && !WertFehlt[c] && !WertNull[c];
 }
 
-void CAuswertungszeile::BerechneDecke(const CString& limitText)
+void CAuswertungszeile::BerechneDecke(const CString& limitText) { BerechneDecke(StrToDouble(limitText)); }
+
+void CAuswertungszeile::BerechneDecke(double limit)
 {
     if (WertNull[SPALTE_BS] || WertNull[SPALTE_DS] || Bauleistung == nullptr || Bauleistung->Deckschicht_ID == 0)
         WertNull[SPALTE_DECKE] = TRUE;
@@ -98,7 +105,7 @@ void CAuswertungszeile::BerechneDecke(const CString& limitText)
         SchichtFehlt[SPALTE_DECKE] = TRUE;
     const double value = IsSpalteGueltig(SPALTE_DECKE) ? GetWert(SPALTE_BS) + GetWert(SPALTE_DS) : 0.0;
     SetWert(SPALTE_DECKE, value);
-    if (GetWert(SPALTE_DECKE) < StrToDouble(limitText))
+    if (GetWert(SPALTE_DECKE) < limit)
         UnterGrenzwert[SPALTE_DECKE] = TRUE;
 }
 

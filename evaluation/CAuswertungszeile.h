@@ -66,6 +66,8 @@ public:
     // The layer value with its absent / not determinable / zero / below-limit
     // flags; the limit compares with the one-decimal text.
     void SetSchichtWert(int c, SHORT layerId, float x, const CString& limitText);
+    // The same with the limit already read from its text.
+    void SetSchichtWert(int c, SHORT layerId, float x, double limit);
     // "* %.1f"; the flags stay.
     void SetWertMarkiert(int c, double x);
     // The shown value, a leading "* " skipped; 0 outside 0..7.
@@ -74,6 +76,7 @@ public:
     bool IsSpalteGueltig(int c) const;
     // Column 4 from columns 1 and 3.
     void BerechneDecke(const CString& limitText);
+    void BerechneDecke(double limit);
     // Column 5 from columns 0, 6, 1 and 3; its below-limit flag is the
     // caller's.
     void BerechneGesamt();

@@ -26,42 +26,52 @@ std::string CorrectlyRounded(double magnitude, int decimals)
     return big;
 }
 
-// The common case of the report formats, without any text round trip:
-// magnitude (53 significant bits) times 5^decimals (at most 10 bits for
-// decimals <= 4) fits the 64-bit significand of the extended type, and the
-// factor 2^decimals is exact, so the scaled value, its whole part and its
-// fraction are all exact. Writes the digits to out (32 bytes) and returns
-// their count; 0 when the case does not apply.
+// The common case of the report formats, without any text round trip and
+// in integers only: magnitude = m * 2^e exactly (m below 2^53), so
+// m * 10^decimals (below 2^67 for decimals <= 4) is exact in 128 bits, and
+// its whole part and the remainder after the shift decide the half-up
+// rounding exactly. Writes the digits to out (32 bytes) and returns their
+// count; 0 when the case does not apply.
 size_t ScaledFixedDigits(double magnitude, int decimals, char* out)
 {
-    if constexpr (std::numeric_limits<long double>::digits < 64) {
+    __extension__ typedef unsigned __int128 Wide;
+    static constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
+    if (decimals > 4 || !(magnitude < 1e14))
         return 0;
-    } else {
-        static constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
-        if (decimals > 4 || !(magnitude < 1e14))
-            return 0;
-        const long double scaled = static_cast<long double>(magnitude) * kPow10[decimals];
-        uint64_t whole = static_cast<uint64_t>(scaled);
-        if (scaled - static_cast<long double>(whole) >= 0.5L)
+    uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = int(bits >> 52);
+    const uint64_t fraction = bits & ((uint64_t(1) << 52) - 1);
+    const uint64_t mantissa = biased == 0 ? fraction : fraction | (uint64_t(1) << 52);
+    const int exponent = (biased == 0 ? 1 : biased) - 1075;
+    const Wide product = Wide(mantissa) * kPow10[decimals];
+    uint64_t whole = 0;
+    if (exponent >= 0) {
+        whole = uint64_t(product << exponent); // below 1e18: no overflow
+    } else if (exponent > -68) {
+        const int shift = -exponent;
+        whole = uint64_t(product >> shift);
+        const Wide remainder = product - (Wide(whole) << shift);
+        if (remainder >= (Wide(1) << (shift - 1)))
             ++whole;
-        char digits[24];
-        char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-        const int count = int(end - digits);
-        char* p = out;
-        if (count <= decimals) {
-            *p++ = '0';
+    } // else below 2^-1: rounds to 0
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    const int count = int(end - digits);
+    char* p = out;
+    if (count <= decimals) {
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, decimals - count, '0');
+        p = std::copy(digits, end, p);
+    } else {
+        p = std::copy(digits, end - decimals, p);
+        if (decimals > 0) {
             *p++ = '.';
-            p = std::fill_n(p, decimals - count, '0');
-            p = std::copy(digits, end, p);
-        } else {
-            p = std::copy(digits, end - decimals, p);
-            if (decimals > 0) {
-                *p++ = '.';
-                p = std::copy(end - decimals, end, p);
-            }
+            p = std::copy(end - decimals, end, p);
         }
-        return size_t(p - out);
     }
+    return size_t(p - out);
 }
 
 // Digits of |value| in fixed notation with exactly `decimals` decimals,

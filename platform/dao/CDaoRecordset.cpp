@@ -153,8 +153,10 @@ void CDaoRecordset::Close()
         return;
     m_nEditMode = dbEditNone;
     m_saved.clear();
+    m_editStored.clear();
     for (Statement& statement : m_statements)
         statement = Statement();
+    m_partialUpdates.clear();
     for (std::string& sql : m_sql)
         sql.clear();
     m_pOpenDatabase->UnregisterRecordset(this);
@@ -285,6 +287,7 @@ void CDaoRecordset::BuildQueries()
     for (int q = 0; q < QueryKinds; ++q)
         if (q != QueryKeyset)
             m_statements[q] = Statement();
+    m_partialUpdates.clear();
 }
 
 Statement& CDaoRecordset::Prepared(Query query)
@@ -626,6 +629,7 @@ void CDaoRecordset::LeaveEditMode()
     if (m_nEditMode != dbEditNone)
         RestoreMembers();
     m_nEditMode = dbEditNone;
+    m_editStored.clear();
 }
 
 void CDaoRecordset::AddNew()
@@ -651,6 +655,16 @@ void CDaoRecordset::Edit()
     if (!m_current)
         Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
     SaveMembers();
+    m_editStored.clear();
+    try {
+        m_editStored.reserve(m_bindings.size());
+        for (const FieldBinding& binding : m_bindings)
+            m_editStored.push_back(MemberToStored(binding, kSource));
+    } catch (CDaoException* e) {
+        // A member the column cannot hold: Update writes every field and reports it.
+        e->Delete();
+        m_editStored.clear();
+    }
     m_nEditMode = dbEditInProgress;
 }
 
@@ -678,15 +692,27 @@ void CDaoRecordset::UpdateEditedRow(const std::vector<DaoValue>& stored)
     if (!m_current)
         Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
     if (!m_bindings.empty()) {
-        Statement& s = Prepared(QueryUpdate);
-        ResetOnExit reset(s);
-        int p = 1;
-        for (const DaoValue& value : stored)
-            s.Bind(p++, value);
-        s.BindInt(p, *m_current);
-        s.Run();
-        if (sqlite3_changes(Database()->Handle()) == 0)
-            Throw(AFX_DAO_ERROR_RECORD_DELETED);
+        std::vector<bool> changed(stored.size(), true);
+        if (m_editStored.size() == stored.size())
+            for (size_t i = 0; i < stored.size(); ++i)
+                changed[i] = !(stored[i] == m_editStored[i]);
+        const size_t count = size_t(std::count(changed.begin(), changed.end(), true));
+        if (count == 0) {
+            // Nothing to write; the row must still exist.
+            if (!RowExists(*m_current))
+                Throw(AFX_DAO_ERROR_RECORD_DELETED);
+        } else {
+            Statement& s = count == stored.size() ? Prepared(QueryUpdate) : PreparedUpdate(changed);
+            ResetOnExit reset(s);
+            int p = 1;
+            for (size_t i = 0; i < stored.size(); ++i)
+                if (changed[i])
+                    s.Bind(p++, stored[i]);
+            s.BindInt(p, *m_current);
+            s.Run();
+            if (sqlite3_changes(Database()->Handle()) == 0)
+                Throw(AFX_DAO_ERROR_RECORD_DELETED);
+        }
     }
     // The members show what the row now holds (a Single rounded into an
     // Integer column, TRUE as stored), and the anchor follows edited keys.
@@ -701,6 +727,24 @@ void CDaoRecordset::UpdateEditedRow(const std::vector<DaoValue>& stored)
     m_lastModified = *m_current;
     m_nEditMode = dbEditNone;
     m_saved.clear();
+    m_editStored.clear();
+}
+
+Statement& CDaoRecordset::PreparedUpdate(const std::vector<bool>& changed)
+{
+    Statement& statement = m_partialUpdates[changed];
+    if (!statement.IsPrepared()) {
+        const TableDef& table = Table();
+        std::string assignments;
+        for (size_t i = 0; i < m_bindings.size(); ++i)
+            if (changed[i])
+                assignments += (assignments.empty() ? "" : ", ") +
+                               QuoteIdentifier(table.columns[size_t(m_bindings[i].columnIndex)].name) + " = ?";
+        statement = Statement(Database()->Handle(),
+                              "UPDATE " + QuoteIdentifier(table.name) + " SET " + assignments + " WHERE rowid = ?",
+                              kSource);
+    }
+    return statement;
 }
 
 void CDaoRecordset::InsertNewRow(const std::vector<DaoValue>& stored)

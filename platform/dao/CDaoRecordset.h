@@ -28,6 +28,7 @@
 #include "platform/dao/DaoTypes.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,6 +130,8 @@ private:
     void SaveMembers();
     void RestoreMembers();
     void UpdateEditedRow(const std::vector<korvalin::dao::DaoValue>& stored);
+    // The UPDATE of the bindings marked in changed.
+    korvalin::dao::Statement& PreparedUpdate(const std::vector<bool>& changed);
     void InsertNewRow(const std::vector<korvalin::dao::DaoValue>& stored);
 
     bool m_bOpen = false;
@@ -157,6 +160,11 @@ private:
 
     short m_nEditMode = dbEditNone;
     std::vector<korvalin::dao::DaoValue> m_saved;
+    // The members' stored form at Edit: Update writes only the fields that
+    // changed, so unchanged key columns keep their index entries. Empty:
+    // write every field.
+    std::vector<korvalin::dao::DaoValue> m_editStored;
+    std::map<std::vector<bool>, korvalin::dao::Statement> m_partialUpdates;
     std::optional<int64_t> m_lastModified;
     std::string m_sql[QueryKinds];
     korvalin::dao::Statement m_statements[QueryKinds];

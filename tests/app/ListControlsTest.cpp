@@ -3,6 +3,7 @@
 #include "data/records/CAufmassblatt.h"
 #include "data/records/CBaumassnahme.h"
 #include "platform/core/Profile.h"
+#include "platform/core/WorkCount.h"
 
 #include "res/resource.h"
 
@@ -150,6 +151,71 @@ TEST_F(ListControlsTest, SheetsSortByTheClickedVisibleColumn)
     std::vector<LONG> before = Order(list);
     ClickHeader(list, 7);
     EXPECT_EQ(Order(list), before);
+}
+
+// Sorting reads no record per comparison: the keys are read once per fill,
+// and a header click compares n log n times without reading.
+TEST_F(ListControlsTest, ProjectListReadsEachRowsKeysOncePerFill)
+{
+    CreateMain();
+    const int n = 300;
+    {
+        CDb db;
+        ASSERT_TRUE(db.Open(DbPath("Korvalin.mdb").c_str(), ""));
+        db.m_Database.BeginTrans();
+        for (int i = 0; i < n; ++i) {
+            CBaumassnahme project;
+            project.Baumassnahme_ID = i + 1;
+            project.Name.Format("Projekt %03d", (i * 37) % n);
+            ASSERT_TRUE(db.AddBaumassnahme(project));
+        }
+        db.m_Database.CommitTrans();
+        db.Close();
+    }
+    ASSERT_TRUE(Start());
+    ListBM& list = View()->GetProjectList();
+    korvalin::work::ResetSteps();
+    ASSERT_TRUE(list.Fill());
+    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), n);
+    korvalin::work::ResetSteps();
+    ClickHeader(list, 1);
+    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), 0);
+    EXPECT_LE(korvalin::work::Steps(korvalin::work::ListCompare), long(n * 11));
+    ASSERT_EQ(list.GetItemCount(), n);
+    for (int i = 1; i < n; ++i)
+        ASSERT_LT(list.GetItemText(i - 1, 1).Compare(list.GetItemText(i, 1)), 0) << i;
+}
+
+TEST_F(ListControlsTest, SheetListReadsEachRowsKeysOncePerFill)
+{
+    Seeded ids = SeedMain();
+    const int added = 200;
+    {
+        CDb db;
+        ASSERT_TRUE(db.Open(DbPath("Korvalin.mdb").c_str(), ""));
+        for (int i = 0; i < added; ++i) {
+            CAufmassblatt sheet;
+            sheet.Aufmassblatt_ID = -1;
+            sheet.Bauleistung_ID = ids.workLos1;
+            sheet.LfdNr = SHORT(10 + i);
+            sheet.Station_Ende = float((i * 53) % added);
+            ASSERT_TRUE(db.AddAufmassblatt(sheet));
+        }
+        db.Close();
+    }
+    AfxWriteProfileInt("Last Selection", "BM_ID", ids.projectNord);
+    AfxWriteProfileInt("Last Selection", "BL_ID", ids.workLos1);
+    ASSERT_TRUE(Start());
+    CListAufmassblaetter& list = View()->GetSheetList();
+    const int n = list.GetItemCount();
+    ASSERT_GE(n, added);
+    korvalin::work::ResetSteps();
+    ASSERT_TRUE(list.Fill(ids.workLos1));
+    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), n);
+    korvalin::work::ResetSteps();
+    ClickHeader(list, 2);
+    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), 0);
+    EXPECT_LE(korvalin::work::Steps(korvalin::work::ListCompare), long(n * 11));
 }
 
 // Partial-work texts: at the first text where two sheets differ, the one

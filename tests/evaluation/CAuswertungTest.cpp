@@ -7,6 +7,8 @@
 
 #include "tests/evaluation/FakeAuswertungDaten.h"
 
+#include "platform/core/WorkCount.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -381,5 +383,51 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageRowsTest,
                                            PageCase{10, 2, false, 10, 1, 22, 1}, PageCase{0, 2, false, 46, 1, 46, 1},
                                            PageCase{10, 2, true, 45, 1, 61, 2},
                                            PageCase{60, 2, false, 46, 1, 114, 3}));
+
+} // namespace
+
+namespace {
+
+// The walks over ditto rows and the object lookup count their steps: they
+// stay a few per row however many points share one station or objects lie
+// along the road.
+class AuswertungWorkTest : public AuswertungTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AuswertungWorkTest, PointsAtOneStationCostAFewStepsEach)
+{
+    bl().SetAbsteigend(GetParam());
+    const int n = 3000;
+    for (int i = 0; i < n; ++i)
+        daten.AddPunkt(float(i + 1), 1.0f, i % 2 ? 3.0f : 4.2f);
+    korvalin::work::ResetSteps();
+    Berechne();
+    auswertung.BuildAbrechnungszeilen();
+    ASSERT_EQ(auswertung.GetZeilenCount(), n);
+    EXPECT_NE(Row(0).Station, "\"");
+    EXPECT_EQ(Row(n - 1).Station, "\"");
+    EXPECT_EQ(auswertung.GetStationText(n - 1), GetParam() ? CString() : Row(0).Station);
+    EXPECT_LE(korvalin::work::Steps(korvalin::work::StationLookBack), 4L * n);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, AuswertungWorkTest, ::testing::Bool());
+
+TEST_F(AuswertungTest, ObjectsAlongTheRoadCostLogNLooksPerPoint)
+{
+    const int n = 3000;
+    for (int i = 0; i < n; ++i)
+        daten.AddPunkt(float(i + 1), float(i) / 100.0f, 4.2f);
+    for (int k = 0; k < n * 2 / 5; ++k) {
+        CBLObjekt o;
+        o.Station_Anfang = float(k) * 0.025f + 0.005f;
+        o.Station_Ende = o.Station_Anfang + 0.01f;
+        o.Name = "Durchlass";
+        o.Messwerte_erfassen = k % 2;
+        daten.objekte.push_back(o);
+    }
+    korvalin::work::ResetSteps();
+    Berechne();
+    EXPECT_GT(auswertung.GetZeilenCount(), n);
+    EXPECT_LE(korvalin::work::Steps(korvalin::work::ObjektSearch), long(n) * 14);
+}
 
 } // namespace

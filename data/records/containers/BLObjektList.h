@@ -14,6 +14,8 @@
 
 #include "platform/core/CArray.h"
 
+#include <vector>
+
 class CAufmassblatt;
 class IObjektRows;
 
@@ -49,4 +51,23 @@ public:
 
 private:
     void Renumber();
+};
+
+// FindAtStation for many stations over a list that does not change while
+// the index lives: a binary search over the running maximum of the ends.
+// The first object with start <= x < end is the first whose running
+// maximum exceeds x, provided its start is not after x; a list out of
+// station order is searched as FindAtStation does.
+class BLObjektStationIndex {
+public:
+    explicit BLObjektStationIndex(const BLObjektList& list);
+    bool FindAtStation(float x, CBLObjekt& out) const;
+    // As BLObjektList::FindNextStartingBefore; in station order only the
+    // next object can be the one.
+    bool FindNextStartingBefore(float x, int& position, CBLObjekt& out) const;
+
+private:
+    const BLObjektList& m_list;
+    std::vector<float> m_maxEnde;
+    bool m_sorted = true;
 };

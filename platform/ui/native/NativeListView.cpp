@@ -377,11 +377,15 @@ BOOL NativeListView::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
         }
         rows.swap(merged);
     }
+    // All rows out and back in one step each: the view lays its rows out
+    // twice, not twice per row.
     m_pushing = true;
-    for (Row& row : m_rows)
-        m_tree->takeTopLevelItem(m_tree->indexOfTopLevelItem(row.item));
-    for (size_t i = 0; i < rows.size(); ++i)
-        m_tree->insertTopLevelItem(int(i), rows[i].item);
+    QList<QTreeWidgetItem*> ordered;
+    ordered.reserve(qsizetype(rows.size()));
+    for (const Row& row : rows)
+        ordered.append(row.item);
+    m_tree->invisibleRootItem()->takeChildren();
+    m_tree->addTopLevelItems(ordered);
     m_pushing = false;
     m_rows = std::move(rows);
     PushToWidget();

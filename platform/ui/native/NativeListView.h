@@ -3,9 +3,9 @@
 // LVIS_FOCUSED); every state change, the user's and the program's, sends
 // LVN_ITEMCHANGED, losses before gains (a click on another row reports the
 // old row's deselection first). Column 0 is always left-aligned. SortItems
-// is a stable insertion sort that moves a row before an earlier one only
-// when the comparator returns > 0, so comparators that are no strict weak
-// order still give a defined order.
+// is a stable merge sort that moves a row before an earlier one only when
+// the comparator returns > 0, so comparators that are no strict weak order
+// still give a defined order; the widget gets the new order in one step.
 #pragma once
 
 #include "platform/ui/controls/ListViewTypes.h"

@@ -3,6 +3,7 @@
 #include "tests/platform/dao/DaoTestTables.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace korvalin::test;
 
@@ -330,6 +331,70 @@ TEST_F(CDaoRecordsetTest, EditWritesEveryBoundMemberAndTheRowStaysCurrent)
     EXPECT_EQ(rs.m_Datum, COleDateTime(2026, 11, 18, 12, 0, 0));
     EXPECT_EQ(rs.m_Klein, 255);
     EXPECT_EQ(rs.m_Kurz, -32768);
+}
+
+// Update writes the fields that changed since Edit: a field another
+// recordset changed meanwhile keeps that value, and the unchanged key
+// columns are not rewritten (a trigger on them counts every rewrite).
+TEST_F(CDaoRecordsetTest, EditWritesOnlyTheFieldsThatChanged)
+{
+    AddThreeRows();
+    sqlite3* handle = file.Db().Handle();
+    ASSERT_EQ(sqlite3_exec(handle,
+                           "CREATE TEMP TABLE KeyWrites (n); CREATE TEMP TRIGGER CountKeyWrites AFTER UPDATE OF "
+                           "Probe_ID, Gruppe, Nummer ON main.Probe BEGIN INSERT INTO KeyWrites VALUES (1); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    rs.Open();
+    rs.Edit();
+    rs.m_Name = "neu";
+    CProbeSet other(&file.Db());
+    other.Open();
+    other.Edit();
+    other.m_Wert = 2.5;
+    other.Update();
+    rs.Update();
+    // An Edit without changes writes nothing and still succeeds.
+    rs.Edit();
+    rs.Update();
+    other.Close();
+    rs.Close();
+
+    CProbeSet check(&file.Db());
+    check.Open();
+    EXPECT_EQ(check.m_Probe_ID, 1);
+    EXPECT_EQ(check.m_Name, "neu");
+    EXPECT_EQ(check.m_Wert, 2.5);
+    EXPECT_EQ(check.m_Nummer, 12.5f);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle, "SELECT count(*) FROM KeyWrites", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 0);
+    sqlite3_finalize(count);
+
+    // A key that does change is written.
+    check.Edit();
+    check.m_Gruppe = 8;
+    check.Update();
+    check.Close();
+    EXPECT_EQ(DynasetIds(file.Db(), "Gruppe = 8", ""), std::vector<LONG>{1});
+}
+
+TEST_F(CDaoRecordsetTest, UpdateOfARowDeletedMeanwhileFailsWithOrWithoutChanges)
+{
+    AddThreeRows();
+    for (bool change : {false, true}) {
+        CProbeSet edited(&file.Db());
+        edited.Open();
+        edited.Edit();
+        if (change)
+            edited.m_Name = "weg";
+        CProbeSet other(&file.Db());
+        other.Open();
+        other.Delete();
+        other.Close();
+        EXPECT_EQ(DaoErrorOf([&] { edited.Update(); }), 3167) << change;
+    }
 }
 
 TEST_F(CDaoRecordsetTest, AMoveAbandonsAPendingEdit)

@@ -5,8 +5,13 @@
 #include "data/records/CAufmassblatt.h"
 #include "data/gateway/IObjektRows.h"
 
+#include "platform/core/WorkCount.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -221,6 +226,120 @@ TEST(BLObjektListTest, SaveReplacesTheRowsAndNumbersListAndRows)
     EXPECT_EQ(Names(list), "B1 C2 ");
     EXPECT_EQ(list[1].Bauleistung_ID, 8);
     EXPECT_EQ(rows.rows[1].Bauleistung_ID, 8);
+}
+
+// n objects in shuffled order, a third of them with one of a few shared starts.
+std::vector<CBLObjekt> ShuffledObjects(int n)
+{
+    std::mt19937 random(22);
+    std::vector<CBLObjekt> objects;
+    for (int i = 0; i < n; ++i) {
+        const float from = i % 3 == 0 ? float(i % 7) : float(random() % 100000) / 100.0f;
+        CBLObjekt o = Objekt("O", from, from + float(random() % 50) / 100.0f);
+        o.Name.Format("O%d", i);
+        objects.push_back(o);
+    }
+    return objects;
+}
+
+TEST(BLObjektListTest, AddSortedAndSortCompareOnlyNLogNTimes)
+{
+    const int n = 4000;
+    const std::vector<CBLObjekt> objects = ShuffledObjects(n);
+    const long bound = long(n * (std::log2(double(n)) + 2));
+
+    korvalin::work::ResetSteps();
+    BLObjektList added;
+    for (const CBLObjekt& o : objects)
+        added.AddSorted(o);
+    EXPECT_LE(korvalin::work::Steps(korvalin::work::ObjektCompare), bound);
+
+    BLObjektList sorted;
+    for (const CBLObjekt& o : objects)
+        sorted.Add(o);
+    korvalin::work::ResetSteps();
+    sorted.SortByStation();
+    EXPECT_LE(korvalin::work::Steps(korvalin::work::ObjektCompare), 2 * bound);
+
+    // Both give the order of the stable sort, equal starts in the order they came.
+    ASSERT_EQ(added.GetSize(), n);
+    ASSERT_EQ(sorted.GetSize(), n);
+    for (INT_PTR i = 0; i < n; ++i) {
+        EXPECT_EQ(added[i].Name, sorted[i].Name) << i;
+        EXPECT_EQ(added[i].LfdNr, i + 1);
+        if (i > 0) {
+            EXPECT_LE(sorted[i - 1].Station_Anfang, sorted[i].Station_Anfang);
+        }
+    }
+    for (INT_PTR i = 1; i < n; ++i) {
+        if (sorted[i - 1].Station_Anfang == sorted[i].Station_Anfang) {
+            EXPECT_LT(std::stoi(sorted[i - 1].Name.Str().substr(1)), std::stoi(sorted[i].Name.Str().substr(1)));
+        }
+    }
+}
+
+// The index answers as FindAtStation for sorted and unsorted lists, with
+// overlaps, gaps, ends that are not numbers and stations on the ends.
+TEST(BLObjektListTest, StationIndexFindsWhatFindAtStationFinds)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (bool sortedList : {true, false}) {
+        BLObjektList list;
+        std::mt19937 random(7);
+        for (int i = 0; i < 300; ++i) {
+            const float from = float(random() % 2000) / 100.0f;
+            const float length = float(random() % 300) / 100.0f;
+            CBLObjekt o = Objekt("O", from, i % 37 == 5 ? nan : from + length);
+            o.Name.Format("O%d", i);
+            list.Add(o);
+        }
+        if (sortedList)
+            list.SortByStation();
+        const BLObjektStationIndex index(list);
+        for (int k = -10; k < 2500; ++k) {
+            const float x = float(k) / 100.0f;
+            CBLObjekt expected;
+            CBLObjekt found;
+            const bool hit = list.FindAtStation(x, expected);
+            ASSERT_EQ(index.FindAtStation(x, found), hit) << x;
+            if (hit) {
+                EXPECT_EQ(found.Name, expected.Name) << x;
+            }
+        }
+        CBLObjekt none;
+        EXPECT_FALSE(index.FindAtStation(nan, none));
+        // The walk of the objects starting before rising stations.
+        int expectedAt = -1;
+        int foundAt = -1;
+        for (int k = -10; k < 2500; k += 3) {
+            const float x = float(k) / 100.0f;
+            for (;;) {
+                CBLObjekt expected;
+                CBLObjekt found;
+                const bool hit = list.FindNextStartingBefore(x, expectedAt, expected);
+                ASSERT_EQ(index.FindNextStartingBefore(x, foundAt, found), hit) << x;
+                ASSERT_EQ(foundAt, expectedAt) << x;
+                if (!hit)
+                    break;
+                EXPECT_EQ(found.Name, expected.Name) << x;
+            }
+        }
+    }
+}
+
+TEST(BLObjektListTest, StationIndexLooksAtLogNObjectsPerStation)
+{
+    BLObjektList list;
+    for (int i = 0; i < 4000; ++i)
+        list.Add(Objekt("O", float(i) * 0.025f, float(i) * 0.025f + 0.01f));
+    const BLObjektStationIndex index(list);
+    korvalin::work::ResetSteps();
+    CBLObjekt found;
+    int hits = 0;
+    for (int k = 0; k < 10000; ++k)
+        hits += index.FindAtStation(float(k) / 100.0f, found);
+    EXPECT_GT(hits, 0);
+    EXPECT_LE(korvalin::work::Steps(korvalin::work::ObjektSearch), 10000L * 14);
 }
 
 TEST(BLObjektListTest, ListHasARunTimeClassOfItsOwn)

@@ -176,6 +176,34 @@ TEST_F(CListCtrlTest, SortItemsOfAThousandRowsAsksTheComparatorAboutNLogNTimes)
     });
 }
 
+// Taking out and putting back each row made the view lay out all rows per
+// row; the sorted order reaches the widget in one removal and one insertion.
+TEST_F(CListCtrlTest, SortItemsMovesTheRowsOfTheWidgetInOneStep)
+{
+    WithList([](TestDialog&, CListCtrl& list, DialogScript&) {
+        list.DeleteAllItems();
+        const int rows = 500;
+        for (int i = 0; i < rows; ++i)
+            list.SetItemData(list.InsertItem(i, std::to_string(rows - i).c_str()), DWORD_PTR(rows - i));
+        list.SetItemState(7, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        auto* tree = static_cast<QTreeWidget*>(list.GetQWidget());
+        int removals = 0;
+        int insertions = 0;
+        QObject::connect(tree->model(), &QAbstractItemModel::rowsRemoved, [&] { ++removals; });
+        QObject::connect(tree->model(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+        EXPECT_TRUE(list.SortItems(&CompareCounted, 0));
+        EXPECT_LE(removals, 1);
+        EXPECT_LE(insertions, 1);
+        ASSERT_EQ(tree->topLevelItemCount(), rows);
+        for (int i = 0; i < rows; ++i)
+            ASSERT_EQ(tree->topLevelItem(i)->text(0).toStdString(), std::to_string(i + 1)) << i;
+        // The selected row (text "493") keeps its state at its new place.
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), rows - 8);
+        EXPECT_TRUE(tree->topLevelItem(rows - 8)->isSelected());
+        EXPECT_EQ(tree->currentItem(), tree->topLevelItem(rows - 8));
+    });
+}
+
 TEST_F(CListCtrlTest, ColumnClickIsReflectedToTheControlFirst)
 {
     ReflectingList reflecting;
