@@ -100,7 +100,7 @@ TEST_F(CDialogAbrBereichTest, NewAreaFromChosenNumbersTakesTheWorkItemsClientByI
         EXPECT_TRUE(SaveScreen(ui.Dialog()->GetQWidget(), "dialog176_AbrBereichBearbeiten"));
         ui.Click(IDOK);
     };
-    EXPECT_EQ(RunChooser([this, &editor](DialogScript& ui) {
+    EXPECT_EQ(RunChooser([&editor](DialogScript& ui) {
                   DialogDriver::Expect(IDD_ABRBEREICH_BEARBEITEN, editor);
                   ui.Click(IDC_AB_BEREICH_NEU);
                   ASSERT_EQ(List(ui).GetItemCount(), 1);
