@@ -92,9 +92,13 @@ void Fill(FakeAuswertungDaten& daten, const Shape& shape)
         if (!ditto)
             station += (shape.descending ? -0.1f : 0.1f) * float(1 + random.Below(3));
         const int missing = random.Below(12);
-        CMesspunkt& p = daten.AddPunkt(float(i + 1), station, missing == 0 ? -1.0f : random.Thickness(4.0f),
-                                       missing == 1 ? 0.0f : random.Thickness(6.0f), random.Thickness(10.0f),
-                                       missing == 2 ? -1.0f : random.Thickness(8.0f), random.Thickness(20.0f));
+        // Drawn one by one, last reading first: the order of a call's arguments is the compiler's choice.
+        const float total = random.Thickness(20.0f);
+        const float upper = missing == 2 ? -1.0f : random.Thickness(8.0f);
+        const float middle = random.Thickness(10.0f);
+        const float second = missing == 1 ? 0.0f : random.Thickness(6.0f);
+        const float first = missing == 0 ? -1.0f : random.Thickness(4.0f);
+        CMesspunkt& p = daten.AddPunkt(float(i + 1), station, first, second, middle, upper, total);
         p.Gekappt = random.Below(15) == 0;
         if (random.Below(7) == 0)
             p.Bemerkungen = "Bemerkung";

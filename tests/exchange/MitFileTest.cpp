@@ -112,7 +112,7 @@ std::string LongLine()
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MitMalformed,
-    ::testing::Values(Malformed{"empty", "", false, 0}, Malformed{"binary", std::string("\x00\xff\x01;\x02\n\x1a;;;", 12), false, 0},
+    ::testing::Values(Malformed{"empty", "", false, 0}, Malformed{"binary", std::string("\x00\xff\x01;\x02\n\x1a;;;", 10), false, 0},
                       Malformed{"oneShortLine", "a;b;c\r\n", false, 0},
                       Malformed{"twoShortLines", "a;b;c\r\nd;e;f;g;h;i;j;k\r\n", false, 0},
                       Malformed{"longLineWithoutSemicolon", LongLine(), false, 0},
