@@ -6,6 +6,7 @@
 // one changed column of an edited row). Both run on a fresh database file of the current
 // schema, inside one transaction each, so the figures show the layer and not
 // the disk's flush. At the end the ratio DAO / direct is printed per loop.
+#include "bench/ScratchFolder.h"
 #include "data/tables/CTable_Messung.h"
 #include "data/tables/CreateDatabase.h"
 
@@ -36,22 +37,12 @@ class BenchDatabase {
 public:
     BenchDatabase()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "korvalin-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        m_folder = pattern;
-        m_path = m_folder + "/Korvalin.mdb";
-        korvalin::CreateFreshDatabase(m_path.c_str(), "");
-    }
-    ~BenchDatabase()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
+        m_path = m_folder.FreshDatabase();
     }
     const std::string& Path() const { return m_path; }
 
 private:
-    std::string m_folder;
+    korvalin::bench::ScratchFolder m_folder;
     std::string m_path;
 };
 

@@ -6,6 +6,7 @@
 // from memory, and both together; the computation also for all points at one
 // station and for one object every 2.5 points. The time per point is printed
 // as the counter per_point.
+#include "bench/ScratchFolder.h"
 #include "evaluation/CAbzugTabelle.h"
 #include "evaluation/CAusgleich.h"
 #include "evaluation/CAuswertung.h"
@@ -43,12 +44,7 @@ public:
     enum class Shape { Normal, OneStation, Objects };
     explicit BenchWorkItem(int points, Shape shape = Shape::Normal)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "korvalin-evalbench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        m_folder = pattern;
-        const std::string path = (std::filesystem::path(m_folder) / "Korvalin.mdb").string();
-        korvalin::CreateFreshDatabase(path.c_str(), "");
+        const std::string path = m_folder.FreshDatabase();
         m_document = std::make_unique<BenchDocument>();
         korvalin::SetDbDocument(m_document.get());
         CDb& db = m_document->db;
@@ -60,7 +56,6 @@ public:
     {
         korvalin::SetDbDocument(nullptr);
         m_document.reset();
-        std::filesystem::remove_all(m_folder);
     }
     CDb& Db() { return m_document->db; }
 
@@ -127,7 +122,7 @@ private:
         }
     }
 
-    std::string m_folder;
+    korvalin::bench::ScratchFolder m_folder;
     std::unique_ptr<BenchDocument> m_document;
 };
 

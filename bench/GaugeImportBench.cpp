@@ -2,6 +2,7 @@
 // three lanes each, read from its bytes and imported into a fresh database
 // (whose creation is not timed). Target: 1 s. The dialog's preview of the
 // same file (the read and the place filter's text) is timed on its own.
+#include "bench/ScratchFolder.h"
 #include "exchange/GaugeImport.h"
 #include "exchange/MitFile.h"
 
@@ -51,21 +52,12 @@ std::string GaugeFile()
     return bytes;
 }
 
-std::string NewFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvalin-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    return pattern;
-}
-
 // A fresh database with one project and one work item (lanes "li ; mi ; re").
 class BenchDatabase {
 public:
-    BenchDatabase() : m_folder(NewFolder())
+    BenchDatabase()
     {
-        const std::string path = m_folder + "/Korvalin.mdb";
-        korvalin::CreateFreshDatabase(path.c_str(), "");
+        const std::string path = m_folder.FreshDatabase();
         if (!m_db.Open(path.c_str(), ""))
             std::abort();
         CBaumassnahme project;
@@ -87,15 +79,13 @@ public:
     ~BenchDatabase()
     {
         m_db.Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
 
     CDb m_db;
     CBauleistung work;
 
 private:
-    std::string m_folder;
+    korvalin::bench::ScratchFolder m_folder;
 };
 
 void BM_GaugeImport(benchmark::State& state)

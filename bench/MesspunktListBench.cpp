@@ -3,6 +3,7 @@
 // measurement (LoadAll), and moving the running numbers of three sheets and
 // all points by one transaction (ShiftLfdNr). Runs on a fresh database file
 // of the current schema in a scratch folder.
+#include "bench/ScratchFolder.h"
 #include "data/records/CAufmassblatt.h"
 #include "data/records/CBauleistung.h"
 #include "data/gateway/CDb.h"
@@ -31,12 +32,7 @@ class BenchGateway {
 public:
     BenchGateway()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "korvalin-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        m_folder = pattern;
-        const std::string path = m_folder + "/Korvalin.mdb";
-        korvalin::CreateFreshDatabase(path.c_str(), "");
+        const std::string path = m_folder.FreshDatabase();
         if (!m_db.Open(path.c_str(), ""))
             std::abort();
         korvalin::DbTransaction transaction(m_db.m_Database);
@@ -67,13 +63,11 @@ public:
     ~BenchGateway()
     {
         m_db.Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
     CDb m_db;
 
 private:
-    std::string m_folder;
+    korvalin::bench::ScratchFolder m_folder;
 };
 
 BenchGateway& Gateway()

@@ -3,6 +3,7 @@
 // looked for is one that nothing uses, so every query reads to its end, and
 // one that the last sheet uses. Each step of the client and counter-pole
 // editors must stay under 20 ms.
+#include "bench/ScratchFolder.h"
 #include "dialogs/ReferenceUsage.h"
 
 #include "data/gateway/CDb.h"
@@ -31,12 +32,7 @@ class BenchGateway {
 public:
     BenchGateway()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "korvalin-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        m_folder = pattern;
-        const std::string path = m_folder + "/Korvalin.mdb";
-        korvalin::CreateFreshDatabase(path.c_str(), "");
+        const std::string path = m_folder.FreshDatabase();
         if (!m_db.Open(path.c_str(), ""))
             std::abort();
         korvalin::DbTransaction transaction(m_db.m_Database);
@@ -70,13 +66,11 @@ public:
     ~BenchGateway()
     {
         m_db.Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
     CDb m_db;
 
 private:
-    std::string m_folder;
+    korvalin::bench::ScratchFolder m_folder;
 };
 
 BenchGateway& Gateway()

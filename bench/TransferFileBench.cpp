@@ -3,6 +3,7 @@
 // sheets. The export collects the records, formats them and saves the file
 // as the export command does; the import reads the file and stores it into
 // a fresh database (whose creation is not timed). Target: 2 s each.
+#include "bench/ScratchFolder.h"
 #include "exchange/TransferCollect.h"
 #include "exchange/TransferImport.h"
 #include "exchange/TransferReader.h"
@@ -42,36 +43,25 @@ class SilentMessageBoxes : public IMessageBoxService {
     int Show(const CString&, const CString&, UINT) override { return IDNO; }
 };
 
-std::string NewFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvalin-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    return pattern;
-}
-
 // A fresh database in a scratch folder of its own, removed afterwards.
 class BenchDatabase {
 public:
-    BenchDatabase() : m_folder(NewFolder())
+    BenchDatabase()
     {
-        const std::string path = m_folder + "/Korvalin.mdb";
-        korvalin::CreateFreshDatabase(path.c_str(), "");
+        const std::string path = m_folder.FreshDatabase();
         if (!m_db.Open(path.c_str(), ""))
             std::abort();
     }
     ~BenchDatabase()
     {
         m_db.Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
-    std::string File(const char* name) const { return m_folder + "/" + name; }
+    std::string File(const char* name) const { return m_folder.File(name); }
 
     CDb m_db;
 
 private:
-    std::string m_folder;
+    korvalin::bench::ScratchFolder m_folder;
 };
 
 // The source: one project holding all the points and measurements.

@@ -1,6 +1,7 @@
 // The save behind the work-item editor's "OK" on a large work item: the
 // station check reads all 100 000 measuring points of its 4 sheets, then the
 // work item is updated. Runs on a fresh database file in a scratch folder.
+#include "bench/ScratchFolder.h"
 #include "dialogs/workitems/BauleistungSpeichern.h"
 
 #include "data/gateway/CDb.h"
@@ -28,12 +29,7 @@ class BenchWorkItem {
 public:
     BenchWorkItem()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "korvalin-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        m_folder = pattern;
-        const std::string path = m_folder + "/Korvalin.mdb";
-        korvalin::CreateFreshDatabase(path.c_str(), "");
+        const std::string path = m_folder.FreshDatabase();
         if (!m_db.Open(path.c_str(), ""))
             std::abort();
         korvalin::DbTransaction transaction(m_db.m_Database);
@@ -65,14 +61,12 @@ public:
     ~BenchWorkItem()
     {
         m_db.Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
     CDb m_db;
     CBauleistung m_work;
 
 private:
-    std::string m_folder;
+    korvalin::bench::ScratchFolder m_folder;
 };
 
 void BM_ValidateAndSaveOfAnExistingWorkItem(benchmark::State& state)
