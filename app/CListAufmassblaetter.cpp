@@ -184,13 +184,7 @@ int CListAufmassblaetter::CompareItems(LPARAM first, LPARAM second, LPARAM colum
         return 0;
     SortKey read[2];
     const auto key = [&](LPARAM id, SortKey& slot) -> const SortKey& {
-        if (s_pSortKeys) {
-            auto found = s_pSortKeys->find(LONG(id));
-            if (found != s_pSortKeys->end())
-                return found->second;
-        }
-        slot = ReadSortKey(*db, LONG(id));
-        return slot;
+        return korvalin::KeyOfRow(s_pSortKeys, LONG(id), slot, [db](LONG row) { return ReadSortKey(*db, row); });
     };
     const SortKey& keyA = key(first, read[0]);
     const SortKey& keyB = key(second, read[1]);
