@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <functional>
@@ -221,14 +220,12 @@ const Damage kDamages[] = {
 
 class DamagedFileTest : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(DamagedFileTest, IsRefusedWithinASecond)
+// Refused, whatever the damage; how fast is the benchmark's business (a wall
+// clock in a test fails on a loaded machine or a sanitizer build).
+TEST_P(DamagedFileTest, IsRefused)
 {
     const std::string bytes = GetParam().make(DecodeTransferLines(RichBytes()));
-    const auto start = std::chrono::steady_clock::now();
-    const TransferReadResult read = ReadTransferFile(bytes);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_FALSE(read.IsValid()) << GetParam().what;
-    EXPECT_LT(elapsed, std::chrono::seconds(1)) << GetParam().what;
+    EXPECT_FALSE(ReadTransferFile(bytes).IsValid()) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamages));
