@@ -109,8 +109,18 @@ int NativeComboBox::AddString(const CString& text)
         while (index < m_combo->count() && !AfxListSortLess(item, m_combo->itemText(index)))
             ++index;
     }
-    m_combo->insertItem(index, item, QVariant::fromValue<qulonglong>(0));
+    InsertItem(index, item);
     return index;
+}
+
+// A Windows combo box keeps "no selection" when items are added; QComboBox
+// would select the first one.
+void NativeComboBox::InsertItem(int index, const QString& text)
+{
+    const bool noSelection = m_combo->currentIndex() < 0;
+    m_combo->insertItem(index, text, QVariant::fromValue<qulonglong>(0));
+    if (noSelection && !m_combo->isEditable())
+        m_combo->setCurrentIndex(-1);
 }
 
 int NativeComboBox::Find(int start, const CString& text, bool exact) const
@@ -158,8 +168,7 @@ LRESULT NativeComboBox::Message(UINT msg, WPARAM wParam, LPARAM lParam)
         if (index > count)
             return CB_ERR;
         int at = index < 0 ? count : index;
-        m_combo->insertItem(at, AfxToQString(CString(reinterpret_cast<const char*>(lParam))),
-                            QVariant::fromValue<qulonglong>(0));
+        InsertItem(at, AfxToQString(CString(reinterpret_cast<const char*>(lParam))));
         return at;
     }
     case CB_DELETESTRING:

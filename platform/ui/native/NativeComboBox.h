@@ -33,6 +33,8 @@ public:
     void DroppedDown(bool open);
 
 private:
+    void InsertItem(int index, const QString& text);
+
     QComboBox* m_combo = nullptr;
 };
 

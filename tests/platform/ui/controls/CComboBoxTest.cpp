@@ -101,5 +101,27 @@ TEST_F(CComboBoxTest, SelChangeComesFromTheUserOnly)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// Filling a combo box selects nothing, as on Windows: a dialog that selects
+// by item data afterwards must not find the first entry chosen for it.
+TEST_F(CComboBoxTest, AddingAndInsertingKeepNoSelection)
+{
+    WithDialog([](TestDialog&, CComboBox& sorted, CComboBox& plain) {
+        for (CComboBox* combo : {&sorted, &plain}) {
+            combo->AddString("Beton");
+            combo->InsertString(0, "Asphalt");
+            combo->AddString("Zement");
+            EXPECT_EQ(combo->GetCount(), 3);
+            EXPECT_EQ(combo->GetCurSel(), CB_ERR);
+            // A selection stays with its item.
+            combo->SetCurSel(1);
+            combo->InsertString(0, "Kies");
+            EXPECT_EQ(combo->GetCurSel(), 2);
+            CString selected;
+            combo->GetLBText(combo->GetCurSel(), selected);
+            EXPECT_EQ(selected, "Beton");
+        }
+    });
+}
+
 } // namespace
 } // namespace korvalin::test
