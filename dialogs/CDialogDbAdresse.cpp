@@ -94,30 +94,12 @@ bool CDialogDbAdresse::IsInUse()
 
 void CDialogDbAdresse::OnKillFocusLine()
 {
-    UpdateData(TRUE);
-    if (!m_List.empty())
-        m_List[size_t(m_nIndex)] = m_Buffer;
+    KeepShown();
 }
 
 void CDialogDbAdresse::OnDelete()
 {
-    if (!CommitFocusedEdit(this))
-        return;
-    if (IsInUse()) {
-        AfxMessageBox(InUseWarning(), MB_ICONWARNING);
-        return;
-    }
-    if (AfxMessageBox("Wollen Sie den Datensatz wirklich löschen?\n", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
-        return;
-    m_List.erase(m_List.begin() + m_nIndex);
-    if (m_nIndex > GetLastIndex())
-        m_nIndex = GetLastIndex();
-    if (m_List.empty()) {
-        AddNewRecord();
-        m_nIndex = 0;
-    }
-    m_Buffer = m_List[size_t(m_nIndex)];
-    Show();
+    DeleteShown(InUseWarning());
 }
 
 void CDialogDbAdresse::OnOK()

@@ -130,32 +130,13 @@ bool CDialogDbGeraetetyp::IsInUse()
 
 void CDialogDbGeraetetyp::OnKillFocusField()
 {
-    UpdateData(TRUE);
-    if (!m_List.empty())
-        m_List[size_t(m_nIndex)] = m_Buffer;
+    KeepShown();
 }
 
 void CDialogDbGeraetetyp::OnDelete()
 {
-    if (!CommitFocusedEdit(this))
-        return;
-    if (IsInUse()) {
-        AfxMessageBox("Dieser Geraetetyp ist in mindestens\neinem Aufmassblatt ausgewählt worden und\n"
-                      "kann daher NICHT GELÖSCHT werden!\n",
-                      MB_ICONWARNING);
-        return;
-    }
-    if (AfxMessageBox("Wollen Sie den Datensatz wirklich löschen?\n", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
-        return;
-    m_List.erase(m_List.begin() + m_nIndex);
-    if (m_nIndex > GetLastIndex())
-        m_nIndex = GetLastIndex();
-    if (m_List.empty()) {
-        AddNewRecord();
-        m_nIndex = 0;
-    }
-    m_Buffer = m_List[size_t(m_nIndex)];
-    Show();
+    DeleteShown("Dieser Geraetetyp ist in mindestens\neinem Aufmassblatt ausgewählt worden und\n"
+                "kann daher NICHT GELÖSCHT werden!\n");
 }
 
 void CDialogDbGeraetetyp::Commit()

@@ -9,6 +9,7 @@
 #include "dialogs/CDialogDb.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/ui/DialogHelpers.h"
 
 #include <vector>
 
@@ -41,6 +42,38 @@ protected:
     {
         UpdateData(FALSE);
         UpdateButtons();
+    }
+
+    // Leaving a field: the shown record goes back into the list.
+    void KeepShown()
+    {
+        UpdateData(TRUE);
+        if (!m_List.empty())
+            m_List[size_t(m_nIndex)] = m_Buffer;
+    }
+
+    // "Löschen": the focused field first; a used record is refused with
+    // inUseWarning; after "Ja" the record goes and its neighbour is shown (a
+    // new one when none is left).
+    void DeleteShown(const char* inUseWarning)
+    {
+        if (!CommitFocusedEdit(this))
+            return;
+        if (IsInUse()) {
+            AfxMessageBox(inUseWarning, MB_ICONWARNING);
+            return;
+        }
+        if (AfxMessageBox("Wollen Sie den Datensatz wirklich löschen?\n", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
+            return;
+        m_List.erase(m_List.begin() + m_nIndex);
+        if (m_nIndex > GetLastIndex())
+            m_nIndex = GetLastIndex();
+        if (m_List.empty()) {
+            AddNewRecord();
+            m_nIndex = 0;
+        }
+        m_Buffer = m_List[size_t(m_nIndex)];
+        Show();
     }
 
     // True, after the warning, when another record equals the shown one by same.
