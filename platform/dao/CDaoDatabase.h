@@ -51,7 +51,7 @@ public:
     BOOL CanTransact() const { return IsOpen(); }
 
     // One statement of the supported subset; anything else throws and runs
-    // nothing. A DELETE counts as one row write of the write-fault seam.
+    // nothing. A DELETE that removes rows is one row write of the write-fault seam.
     void Execute(LPCTSTR lpszSQL, int nOptions = 0);
 
     void BeginTrans();

@@ -4,6 +4,8 @@
 #include "platform/dao/DaoStatement.h"
 #include "platform/dao/DaoWriteFault.h"
 
+#include <sqlite3.h>
+
 #include <string>
 #include <vector>
 
@@ -75,8 +77,13 @@ void DeleteRows(sqlite3* db, const Catalog& catalog, const DeleteStatement& stat
     Statement remove(db, sql, source);
     for (size_t i = 0; i < builder.Values().size(); ++i)
         remove.BindInt(int(i) + 1, builder.Values()[i]);
-    CountRowWrite(source);
+    // A statement that removed rows is one write of the seam; when that write
+    // is the one to fail, the savepoint takes its rows back.
+    Savepoint savepoint(db, source);
     remove.Run();
+    if (sqlite3_changes(db) > 0)
+        CountRowWrite(source);
+    savepoint.Commit();
 }
 
 } // namespace korvalin::dao

@@ -1,7 +1,8 @@
 // The DELETE statement of CDaoDatabase::Execute: the rows of one table that
 // pass every test, where a test compares a column with an integer or looks
-// it up in the column of rows selected the same way. One statement, one
-// row write for the write-fault seam however many rows it removes; atomic.
+// it up in the column of rows selected the same way. Atomic; for the
+// write-fault seam one row write however many rows it removes, none when it
+// removes none.
 #pragma once
 
 #include "platform/dao/DaoCatalog.h"

@@ -2,7 +2,8 @@
 // fail the way a full disk would, so that tests can check that a multi-row
 // change keeps nothing when a write in its middle fails. A row write is an
 // Update (of an added or an edited row) or a Delete through any recordset,
-// or one DELETE statement through CDaoDatabase::Execute, whatever it removes.
+// or a DELETE statement through CDaoDatabase::Execute that removes rows (one
+// write however many; failing, it removes none).
 // Off unless a test switches it on; the program never does.
 #pragma once
 

@@ -1,8 +1,9 @@
 // The DELETE of CDaoDatabase::Execute: which rows go for each shape of the
 // cascades' statements (an integer test, <>, AND, IN and NOT IN over nested
 // selections, float columns compared exactly), names outside the catalogue
-// refused without a change, one statement counted as one row write that can
-// fail and then removes nothing, and the rows' disappearance seen by open
+// refused without a change, one statement that removes rows counted as one
+// row write that can fail and then removes nothing (one that removes none
+// is no write), and the rows' disappearance seen by open
 // recordsets and undone by a rollback.
 #include "platform/dao/DaoWriteFault.h"
 
@@ -106,6 +107,8 @@ TEST_F(DeleteRowsTest, UnknownNamesAreRefusedAndDeleteNothing)
 TEST_F(DeleteRowsTest, OneStatementIsOneRowWriteThatCanFail)
 {
     korvalin::dao::FailNthRowWrite(2);
+    m_file.Db().Execute("DELETE FROM Probe WHERE Gruppe = 1");
+    // Nothing left to remove: no write.
     m_file.Db().Execute("DELETE FROM Probe WHERE Gruppe = 1");
     EXPECT_EQ(korvalin::dao::RowWritesCounted(), 1);
     EXPECT_EQ(DaoErrorOf([&] { m_file.Db().Execute("DELETE FROM Probe WHERE Gruppe <> 9"); }),
