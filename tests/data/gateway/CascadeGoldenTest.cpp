@@ -3,8 +3,9 @@
 // with two projects, sheets that share measuring points within and across
 // work items, a fractional point number, measurements without a point and
 // rows left under ids that no record has; after each operation every row of
-// the eight project tables is listed with every column. Change dates that
-// an operation stamps are listed as "gestempelt" (they hold the clock).
+// the eight project tables is listed with every column, and the program's
+// other tables must not change at all. Change dates that an operation
+// stamps are listed as "gestempelt" (they hold the clock).
 // KORVALIN_WRITE_CASCADE_GOLDEN=<file> writes the listing instead of comparing.
 #include "data/records/CAbrBereich.h"
 #include "data/records/CAbzugsberechnung.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -54,11 +56,12 @@ std::vector<std::string> Columns(sqlite3* db, const char* table)
     return names;
 }
 
-// Every row of the project tables in storage order, one line each.
-std::string ListRows(sqlite3* db)
+// Every row of the tables in storage order, one line each.
+std::string ListRows(sqlite3* db, const std::vector<std::string>& tables)
 {
     std::ostringstream out;
-    for (const char* table : kTables) {
+    for (const std::string& name : tables) {
+        const char* table = name.c_str();
         const std::vector<std::string> columns = Columns(db, table);
         sqlite3_stmt* s = nullptr;
         const std::string sql = std::string("SELECT * FROM \"") + table + "\" ORDER BY rowid";
@@ -283,6 +286,20 @@ const Operation kOperations[] = {
      }},
 };
 
+// The program's other tables, which no operation here may change.
+std::vector<std::string> OtherTables(CDaoDatabase& database)
+{
+    std::vector<std::string> others;
+    for (int i = 0; i < database.GetTableDefCount(); ++i) {
+        CDaoTableDefInfo info;
+        database.GetTableDefInfo(i, info);
+        const std::string name = info.m_strName.Str();
+        if (std::find(std::begin(kTables), std::end(kTables), name) == std::end(kTables))
+            others.push_back(name);
+    }
+    return others;
+}
+
 std::string ListAfter(const Operation& operation)
 {
     FreshDatabase file;
@@ -290,9 +307,14 @@ std::string ListAfter(const Operation& operation)
     EXPECT_TRUE(db.Open(file.Path().c_str(), ""));
     Seed seed(db);
     seed.Fill();
+    sqlite3* handle = db.m_Database.Handle();
+    const std::vector<std::string> others = OtherTables(db.m_Database);
+    EXPECT_GT(others.size(), 10u);
+    const std::string othersBefore = ListRows(handle, others);
     const bool done = operation.run(db, seed);
+    EXPECT_EQ(ListRows(handle, others), othersBefore) << operation.name;
     std::string listing = std::string("== ") + operation.name + ": " + (done ? "ja" : "nein") + '\n' +
-                          ListRows(db.m_Database.Handle());
+                          ListRows(handle, {std::begin(kTables), std::end(kTables)});
     db.Close();
     return listing;
 }
