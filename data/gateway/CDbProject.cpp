@@ -43,7 +43,6 @@
 
 #include "platform/core/CTime.h"
 
-
 using korvalin::gateway::Guarded;
 using korvalin::gateway::InsertRow;
 using korvalin::gateway::InsertWithIdRule;
