@@ -347,6 +347,7 @@ void CViewAuswahl::OnBMLoeschen()
         return;
     if (AfxMessageBox("Soll die Baumaßnahme wirklich gelöscht werden?", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
         return;
+    CWaitCursor wait;
     if (m_pDb->DeleteBaumassnahme(m_pDb->m_BM_ID)) {
         m_pDb->m_BM_ID = -1;
         m_pDb->m_BL_ID = -1;
@@ -381,6 +382,7 @@ void CViewAuswahl::OnBLLoeschen()
     if (!m_pDb || m_ComboBL.GetCurSel() < 0)
         return;
     if (AfxMessageBox("Soll die Bauleistung wirklich gelöscht werden?", MB_YESNOCANCEL | MB_ICONQUESTION) == IDYES) {
+        CWaitCursor wait;
         m_pDb->DeleteBauleistung(m_pDb->m_BL_ID);
         m_pDb->m_BL_ID = -1;
         m_pDb->m_AB_ID = -1;
@@ -435,6 +437,7 @@ void CViewAuswahl::OnABLoeschen()
         return;
     if (AfxMessageBox("Soll das Aufmaßblatt wirklich gelöscht werden?", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
         return;
+    CWaitCursor wait;
     m_pDb->DeleteAufmassblattAndRenumber(sheet.Aufmassblatt_ID);
     m_pDb->m_AB_ID = -1;
     RefreshInfo();

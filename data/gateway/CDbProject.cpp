@@ -1,8 +1,9 @@
 // The gateway's operations on the project data: projects, work items,
 // measurement sheets, measurements, measuring points, objects, billing areas
 // and deduction settings. Reads and single-row writes seek on the gateway's
-// open table objects; only the cascades, the removal of stale rows and the
-// sheet count open short-lived dynasets.
+// open table objects; the renumbering of sheets and the sheet count open
+// short-lived dynasets, and the cascades and the removal of stale rows
+// delete with one statement per table.
 //
 // Invariants:
 // 1. A delete of a project, work item or sheet removes every row that
@@ -42,9 +43,6 @@
 
 #include "platform/core/CTime.h"
 
-#include <set>
-#include <vector>
-
 using korvalin::gateway::Guarded;
 using korvalin::gateway::InsertRow;
 using korvalin::gateway::InsertWithIdRule;
@@ -76,79 +74,48 @@ bool SamePointColumns(const Messpunkt_Data& row, const CMesspunkt& point)
     return wanted == row;
 }
 
-// Every row of the table with column = id, deleted through a dynaset; DAO errors throw.
-template <typename Table>
-void DeleteWhere(CDaoDatabase& database, const char* column, LONG id)
-{
-    Table table(&database);
-    table.m_strFilter.Format("%s = %d", column, id);
-    table.Open(dbOpenDynaset);
-    for (; !table.IsEOF(); table.MoveNext())
-        table.Delete();
-    table.Close();
-}
+// The cascades delete with one statement per table; ids go in through
+// "%d" only. DAO errors throw.
+void DeleteRows(CDaoDatabase& database, const CString& sql) { database.Execute(sql, dbFailOnError); }
 
 // The measurements that hang on a sheet id.
 void RemoveSheetDependents(CDaoDatabase& database, LONG sheetId)
 {
-    DeleteWhere<CTable_Messung>(database, "Aufmassblatt_ID", sheetId);
+    CString sql;
+    sql.Format("DELETE FROM Messung WHERE Aufmassblatt_ID = %d", sheetId);
+    DeleteRows(database, sql);
+}
+
+// Everything that hangs on the work items that pass the test on
+// Bauleistung_ID (one id, or those of a project), not their own rows.
+void RemoveWorkItemsDependents(CDaoDatabase& database, const CString& workItems)
+{
+    DeleteRows(database,
+               "DELETE FROM Messung WHERE Aufmassblatt_ID IN (SELECT Aufmassblatt_ID FROM Aufmassblatt WHERE " +
+                   workItems + ")");
+    for (const char* table : {"Aufmassblatt", "Messpunkt", "Objekt", "Abrechnungsbereich", "Abzugsberechnung"})
+        DeleteRows(database, CString("DELETE FROM ") + table + " WHERE " + workItems);
 }
 
 // Everything that hangs on a work item id, not the work-item row itself.
 void RemoveWorkItemDependents(CDaoDatabase& database, LONG workId)
 {
-    CTable_Aufmassblatt sheets(&database);
-    sheets.OpenForBauleistung(workId, "");
-    for (; !sheets.IsEOF(); sheets.MoveNext()) {
-        RemoveSheetDependents(database, sheets.m_Data.Aufmassblatt_ID);
-        sheets.Delete();
-    }
-    sheets.Close();
-    DeleteWhere<CTable_Messpunkt>(database, "Bauleistung_ID", workId);
-    DeleteWhere<CTable_Objekt>(database, "Bauleistung_ID", workId);
-    DeleteWhere<CTable_AbrBer>(database, "Bauleistung_ID", workId);
-    DeleteWhere<CTable_Abzugsberechnung>(database, "Bauleistung_ID", workId);
-}
-
-// The running numbers measured on the sheet.
-std::vector<float> MeasuredNumbers(CDaoDatabase& database, LONG sheetId)
-{
-    std::vector<float> numbers;
-    CTable_Messung rows(&database);
-    rows.m_strFilter.Format("Aufmassblatt_ID = %d", sheetId);
-    rows.Open(dbOpenDynaset);
-    for (; !rows.IsEOF(); rows.MoveNext())
-        numbers.push_back(rows.m_Data.LfdNr);
-    rows.Close();
-    return numbers;
+    CString workItem;
+    workItem.Format("Bauleistung_ID = %d", workId);
+    RemoveWorkItemsDependents(database, workItem);
 }
 
 // The work item's measuring points that the sheet measures and no other
 // sheet of the work item does.
 void RemovePointsMeasuredOnlyBy(CDaoDatabase& database, LONG workId, LONG sheetId)
 {
-    std::set<float> only;
-    for (float number : MeasuredNumbers(database, sheetId))
-        only.insert(number);
-    CTable_Aufmassblatt sheets(&database);
-    sheets.OpenForBauleistung(workId, "");
-    for (; !sheets.IsEOF() && !only.empty(); sheets.MoveNext()) {
-        if (sheets.m_Data.Aufmassblatt_ID == sheetId)
-            continue;
-        for (float number : MeasuredNumbers(database, sheets.m_Data.Aufmassblatt_ID))
-            only.erase(number);
-    }
-    sheets.Close();
-    if (only.empty())
-        return;
-    CTable_Messpunkt points(&database);
-    points.m_strFilter.Format("Bauleistung_ID = %d", workId);
-    points.Open(dbOpenDynaset);
-    for (; !points.IsEOF(); points.MoveNext()) {
-        if (only.count(points.m_Data.LfdNr))
-            points.Delete();
-    }
-    points.Close();
+    CString sql;
+    sql.Format("DELETE FROM Messpunkt WHERE Bauleistung_ID = %d"
+               " AND LfdNr IN (SELECT LfdNr FROM Messung WHERE Aufmassblatt_ID = %d)"
+               " AND LfdNr NOT IN (SELECT LfdNr FROM Messung WHERE Aufmassblatt_ID IN"
+               " (SELECT Aufmassblatt_ID FROM Aufmassblatt WHERE Bauleistung_ID = %d AND Aufmassblatt_ID <> %d))",
+               workId, sheetId, workId, sheetId);
+    DeleteRows(database, sql);
 }
 
 // Moves each sheet of the work item numbered above number one number down,
@@ -171,14 +138,13 @@ void CloseNumberGap(CDaoDatabase& database, LONG workId, SHORT number)
 // The work items of a project id with everything that hangs on them.
 void RemoveProjectDependents(CDaoDatabase& database, LONG projectId)
 {
-    CTable_Bauleistung works(&database);
-    works.m_strFilter.Format("Baumassnahme_ID = %d", projectId);
-    works.Open(dbOpenDynaset);
-    for (; !works.IsEOF(); works.MoveNext()) {
-        RemoveWorkItemDependents(database, works.m_Data.Bauleistung_ID);
-        works.Delete();
-    }
-    works.Close();
+    CString workItems;
+    workItems.Format("Bauleistung_ID IN (SELECT Bauleistung_ID FROM Bauleistung WHERE Baumassnahme_ID = %d)",
+                     projectId);
+    RemoveWorkItemsDependents(database, workItems);
+    CString sql;
+    sql.Format("DELETE FROM Bauleistung WHERE Baumassnahme_ID = %d", projectId);
+    DeleteRows(database, sql);
 }
 
 // A delete with its cascade as one transaction: seek(table) finds the row,

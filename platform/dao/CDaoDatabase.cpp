@@ -3,6 +3,7 @@
 #include "platform/core/FileLock.h"
 #include "platform/dao/CDaoRecordset.h"
 #include "platform/dao/CDaoTableDef.h"
+#include "platform/dao/DaoDeleteRows.h"
 #include "platform/dao/DaoSchemaChange.h"
 #include "platform/dao/DaoSqlFunctions.h"
 #include "platform/dao/DaoSqlParser.h"
@@ -230,6 +231,11 @@ void CDaoDatabase::Execute(LPCTSTR lpszSQL, int nOptions)
     SqlStatement statement = ParseStatement(lpszSQL ? lpszSQL : "", kSource);
     if (m_bReadOnly)
         AfxThrowDaoException(AFX_DAO_ERROR_READ_ONLY, kSource);
+    if (auto* remove = std::get_if<DeleteStatement>(&statement)) {
+        // Rows only: the catalogue stays as it is, also when the delete fails.
+        DeleteRows(m_db, m_catalog, *remove, kSource);
+        return;
+    }
     try {
         if (auto* create = std::get_if<CreateTableStatement>(&statement))
             korvalin::dao::CreateTable(m_db, m_catalog, TableFromCreateStatement(*create), kSource);

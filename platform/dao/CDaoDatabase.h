@@ -2,7 +2,7 @@
 // layer's catalogue. It opens the file (the connect string ";PWD=..." gives
 // the key; without it the file is plain SQLite), holds the flock of an
 // exclusive open until Close, executes the few schema statements the program
-// writes, offers transactions, and closes every recordset and table
+// writes and the DELETE of its cascades, offers transactions, and closes every recordset and table
 // definition still open on it when it closes. The journal mode is DELETE,
 // so a closed file is complete on its own. The schema API (CreateTable,
 // CreateRelation) builds tables from a declaration for the project's tools.
@@ -50,7 +50,8 @@ public:
     BOOL CanUpdate() const { return IsOpen() && !m_bReadOnly; }
     BOOL CanTransact() const { return IsOpen(); }
 
-    // One statement of the supported subset; anything else throws and runs nothing.
+    // One statement of the supported subset; anything else throws and runs
+    // nothing. A DELETE that removes rows is one row write of the write-fault seam.
     void Execute(LPCTSTR lpszSQL, int nOptions = 0);
 
     void BeginTrans();

@@ -58,7 +58,8 @@ std::vector<Token> Tokenize(std::string_view text)
                 token.text = std::string(text.substr(i + 1, close - i - 1));
                 i = close + 1;
             }
-        } else if (c == '(' || c == ')' || c == ',' || c == '=' || c == '-' || c == '+' || c == ';') {
+        } else if (c == '(' || c == ')' || c == ',' || c == '=' || c == '-' || c == '+' || c == ';' || c == '<' ||
+                   c == '>') {
             token.kind = TokenKind::Symbol;
             token.text = std::string(1, char(c));
             ++i;
@@ -281,6 +282,46 @@ UpdateStatement ParseUpdate(Parser& p)
     return statement;
 }
 
+RowSelection ParseRows(Parser& p, bool selectsColumn);
+
+RowTest ParseRowTest(Parser& p)
+{
+    RowTest test;
+    test.column = p.ExpectName();
+    if (p.AcceptSymbol('=')) {
+        test.value = p.ExpectInteger();
+        return test;
+    }
+    if (p.AcceptSymbol('<')) {
+        p.ExpectSymbol('>');
+        test.kind = RowTest::Kind::NotEqual;
+        test.value = p.ExpectInteger();
+        return test;
+    }
+    test.kind = p.AcceptKeyword("NOT") ? RowTest::Kind::NotIn : RowTest::Kind::In;
+    p.ExpectKeyword("IN");
+    p.ExpectSymbol('(');
+    p.ExpectKeyword("SELECT");
+    test.select = std::make_shared<const RowSelection>(ParseRows(p, true));
+    p.ExpectSymbol(')');
+    return test;
+}
+
+// [column] FROM table WHERE test [AND test ...]
+RowSelection ParseRows(Parser& p, bool selectsColumn)
+{
+    RowSelection rows;
+    if (selectsColumn)
+        rows.column = p.ExpectName();
+    p.ExpectKeyword("FROM");
+    rows.table = p.ExpectName();
+    p.ExpectKeyword("WHERE");
+    do
+        rows.where.push_back(ParseRowTest(p));
+    while (p.AcceptKeyword("AND"));
+    return rows;
+}
+
 } // namespace
 
 Filter ParseFilter(std::string_view text, const char* source)
@@ -331,6 +372,8 @@ SqlStatement ParseStatement(std::string_view text, const char* source)
         statement = ParseAlterTable(p);
     } else if (p.AcceptKeyword("UPDATE")) {
         statement = ParseUpdate(p);
+    } else if (p.AcceptKeyword("DELETE")) {
+        statement = DeleteStatement{ParseRows(p, false)};
     } else {
         AfxThrowDaoException(AFX_DAO_ERROR_INVALID_SQL, source);
     }

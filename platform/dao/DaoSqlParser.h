@@ -1,6 +1,6 @@
 // Parser of the only SQL the layer accepts: the filters and sorts the
-// program writes into m_strFilter/m_strSort, and the few schema statements
-// its upgrade executes. Anything else is refused with CDaoException* (3075
+// program writes into m_strFilter/m_strSort, the few schema statements
+// its upgrade executes, and the DELETE of the cascades. Anything else is refused with CDaoException* (3075
 // for a malformed text, 3129 for a statement of another kind); nothing is
 // ever passed on as SQL text. Names are compared case-insensitively later.
 #pragma once
@@ -8,6 +8,7 @@
 #include "platform/core/Types.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,8 +66,31 @@ struct UpdateStatement {
     std::string sourceColumn;
 };
 
-using SqlStatement =
-    std::variant<CreateTableStatement, AlterColumnStatement, DropConstraintStatement, UpdateStatement>;
+struct RowSelection;
+
+// One test of a row: Column = n, Column <> n, Column [NOT] IN (SELECT ...).
+struct RowTest {
+    enum class Kind { Equal, NotEqual, In, NotIn };
+    std::string column;
+    Kind kind = Kind::Equal;
+    int64_t value = 0;
+    std::shared_ptr<const RowSelection> select; // In and NotIn only
+};
+
+// [SELECT column] FROM table WHERE test [AND test ...]
+struct RowSelection {
+    std::string table;
+    std::string column; // empty in the DELETE itself
+    std::vector<RowTest> where;
+};
+
+// DELETE FROM table WHERE test [AND test ...]
+struct DeleteStatement {
+    RowSelection rows;
+};
+
+using SqlStatement = std::variant<CreateTableStatement, AlterColumnStatement, DropConstraintStatement,
+                                  UpdateStatement, DeleteStatement>;
 
 Filter ParseFilter(std::string_view text, const char* source);
 Sort ParseSort(std::string_view text, const char* source);

@@ -1,7 +1,9 @@
 // A test seam of the database layer: it makes the n-th row write from now on
 // fail the way a full disk would, so that tests can check that a multi-row
 // change keeps nothing when a write in its middle fails. A row write is an
-// Update (of an added or an edited row) or a Delete through any recordset.
+// Update (of an added or an edited row) or a Delete through any recordset,
+// or a DELETE statement through CDaoDatabase::Execute that removes rows (one
+// write however many; failing, it removes none).
 // Off unless a test switches it on; the program never does.
 #pragma once
 

@@ -14,9 +14,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QWidget>
 
 #include <sqlite3.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace korvalin::test {
 namespace {
@@ -240,9 +245,16 @@ TEST_F(CViewAuswahlTest, DeletingASheetAsksRemovesItsRowsAndRenumbersTheRest)
 }
 
 // A write of the delete fails (as on a full disk): nothing of the delete
-// stays and no sheet is renumbered. Deleting sheet 2 writes: its own point 10,
-// its measurements 10 and 11, the number of sheet 3, its own row.
-class FailedSheetDeleteTest : public CViewAuswahlTest, public testing::WithParamInterface<int> {};
+// stays and no sheet is renumbered. Deleting sheet 2 writes: the DELETEs of
+// its own point 10 and of its measurements, the number of sheet 3, its own row.
+struct FailingWrite {
+    int n;
+    const char* source;
+};
+
+void PrintTo(const FailingWrite& write, std::ostream* out) { *out << "write " << write.n << " from " << write.source; }
+
+class FailedSheetDeleteTest : public CViewAuswahlTest, public testing::WithParamInterface<FailingWrite> {};
 
 TEST_P(FailedSheetDeleteTest, KeepsEverythingAndRenumbersNothing)
 {
@@ -253,10 +265,11 @@ TEST_P(FailedSheetDeleteTest, KeepsEverythingAndRenumbersNothing)
     ASSERT_GT(measured, 0);
     sheets.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
     ExpectMessageBox("Soll das Aufmaßblatt wirklich gelöscht werden?", IDYES);
-    ExpectMessageBox("DAO error 3026, SOURCE = DAO.Recordset, DESCR = Nicht genügend Speicherplatz auf dem "
-                     "Datenträger.",
+    ExpectMessageBox((std::string("DAO error 3026, SOURCE = ") + GetParam().source +
+                      ", DESCR = Nicht genügend Speicherplatz auf dem Datenträger.")
+                         .c_str(),
                      IDOK);
-    korvalin::dao::FailNthRowWrite(GetParam());
+    korvalin::dao::FailNthRowWrite(GetParam().n);
     ClickButton(IDC_AB_LOESCHEN);
     korvalin::dao::FailNthRowWrite(0);
     ASSERT_EQ(sheets.GetItemCount(), 3);
@@ -268,9 +281,50 @@ TEST_P(FailedSheetDeleteTest, KeepsEverythingAndRenumbersNothing)
     EXPECT_TRUE(PointExists(m_ids.workLos1, 10.0f));
 }
 
-// The sheet's first measurement, and the renumbering of sheet 3 after the
+// The sheet's measurements, and the renumbering of sheet 3 after the
 // sheet's own rows are gone.
-INSTANTIATE_TEST_SUITE_P(Writes, FailedSheetDeleteTest, testing::Values(2, 4));
+INSTANTIATE_TEST_SUITE_P(Writes, FailedSheetDeleteTest,
+                         testing::Values(FailingWrite{2, "DAO.Database"}, FailingWrite{3, "DAO.Recordset"}));
+
+bool WaitCursorShown()
+{
+    return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+int NoteWaitCursor(void* shownAtCommit)
+{
+    static_cast<std::vector<bool>*>(shownAtCommit)->push_back(WaitCursorShown());
+    return 0;
+}
+
+// The wait cursor is up while each delete commits, and down again afterwards.
+TEST_F(CViewAuswahlTest, DeletesShowTheWaitCursorWhileTheyWrite)
+{
+    const struct {
+        int button;
+        const char* question;
+    } commands[] = {
+        {IDC_AB_LOESCHEN, "Soll das Aufmaßblatt wirklich gelöscht werden?"},
+        {IDC_BL_LOESCHEN, "Soll die Bauleistung wirklich gelöscht werden?"},
+        {IDC_BM_LOESCHEN, "Soll die Baumaßnahme wirklich gelöscht werden?"},
+    };
+    m_ids = SeedMain();
+    StartOn(m_ids.projectNord, m_ids.workLos1);
+    View()->GetSheetList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    std::vector<bool> shownAtCommit;
+    sqlite3* handle = Db()->m_Database.Handle();
+    sqlite3_commit_hook(handle, NoteWaitCursor, &shownAtCommit);
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.question);
+        shownAtCommit.clear();
+        ExpectMessageBox(command.question, IDYES);
+        ClickButton(command.button);
+        EXPECT_EQ(shownAtCommit, std::vector<bool>{true});
+        EXPECT_FALSE(WaitCursorShown());
+    }
+    sqlite3_commit_hook(handle, nullptr, nullptr);
+    EXPECT_EQ(Db()->m_BM_ID, -1);
+}
 
 TEST_F(CViewAuswahlTest, DeletingAWorkItemTakesItsSheetsAndMeasurements)
 {

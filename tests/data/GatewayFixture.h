@@ -54,11 +54,12 @@ protected:
     CDb m_db;
 };
 
-// "DAO error <code>, SOURCE = DAO.Recordset, DESCR = <description>".
-inline std::string DaoErrorBox(LONG code)
+// "DAO error <code>, SOURCE = <source>, DESCR = <description>"; a row write
+// fails from DAO.Recordset, a DELETE statement from DAO.Database.
+inline std::string DaoErrorBox(LONG code, const char* source = "DAO.Recordset")
 {
     CString text;
-    text.Format("DAO error %d, SOURCE = %s, DESCR = %s", code, "DAO.Recordset", AfxDaoErrorDescription(code));
+    text.Format("DAO error %d, SOURCE = %s, DESCR = %s", code, source, AfxDaoErrorDescription(code));
     return text.Str();
 }
 

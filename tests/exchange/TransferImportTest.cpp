@@ -258,13 +258,18 @@ TEST_F(TransferImportTest, AFailedFirstOrLastWriteKeepsNothingAndBringsAReplaced
         korvalin::dao::FailNthRowWrite(0);
     }
     ASSERT_GT(writes, 10);
-    for (int failing : {1, writes}) {
+    // The first write is the replaced project's first DELETE, the last a row of the import.
+    const struct {
+        int failing;
+        const char* source;
+    } writesToFail[] = {{1, "DAO.Database"}, {writes, "DAO.Recordset"}};
+    for (const auto& [failing, source] : writesToFail) {
         FreshDatabase targetFile;
         CDb target;
         ASSERT_TRUE(target.Open(targetFile.Path().c_str(), ""));
         PrepareReplaceTarget(target);
         const std::vector<int> before = Dump(target);
-        ExpectMessageBox(DaoErrorBox(3026).c_str(), IDOK);
+        ExpectMessageBox(DaoErrorBox(3026, source).c_str(), IDOK);
         korvalin::dao::FailNthRowWrite(failing);
         EXPECT_EQ(TransferImport(target, file).Run(replace), ImportResult::Failed) << failing;
         korvalin::dao::FailNthRowWrite(0);

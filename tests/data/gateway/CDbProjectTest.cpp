@@ -478,20 +478,71 @@ TEST_F(ProjectDataTest, ACascadeThatFailsHalfWayKeepsEveryRow)
     AddFullWorkItem(project);
     AddFullWorkItem(project);
     const int before = AllRows();
-    // Writes of the cascade: 31 deletes; fail the first, one in the middle and the last.
-    for (int n : {1, 7, 16, 31}) {
+    // Writes of the cascade: one DELETE each for the measurements, sheets,
+    // points, objects, billing areas, deduction rows and work items, then the
+    // project's own row. Each fails in turn.
+    constexpr int kWrites = 8;
+    for (int n = 1; n <= kWrites; ++n) {
         SCOPED_TRACE(n);
         korvalin::dao::FailNthRowWrite(n);
-        ExpectMessageBox(DaoErrorBox(AFX_DAO_ERROR_DISK_FULL).c_str(), IDOK);
+        const char* source = n < kWrites ? "DAO.Database" : "DAO.Recordset";
+        ExpectMessageBox(DaoErrorBox(AFX_DAO_ERROR_DISK_FULL, source).c_str(), IDOK);
         m_db.m_bModified = false;
         EXPECT_FALSE(m_db.DeleteBaumassnahme(project));
         korvalin::test::VerifyMessageBoxesShown();
         EXPECT_FALSE(m_db.m_bModified);
         EXPECT_EQ(AllRows(), before);
     }
-    korvalin::dao::FailNthRowWrite(0);
+    korvalin::dao::FailNthRowWrite(kWrites + 1);
     EXPECT_TRUE(m_db.DeleteBaumassnahme(project));
+    EXPECT_EQ(korvalin::dao::RowWritesCounted(), kWrites);
     EXPECT_EQ(AllRows(), before - 31);
+}
+
+// The cascades' writes do not grow with the rows they remove: a write per
+// row would make a large project's delete take minutes.
+TEST_F(ProjectDataTest, CascadesWriteOncePerTableHoweverManyRowsTheyRemove)
+{
+    struct Cascade {
+        const char* name;
+        int writes;
+        bool (*remove)(CDb&, LONG project, LONG work, LONG sheet);
+    };
+    const Cascade cascades[] = {
+        {"Baumassnahme", 8, [](CDb& db, LONG p, LONG, LONG) { return db.DeleteBaumassnahme(p); }},
+        {"Bauleistung", 7, [](CDb& db, LONG, LONG w, LONG) { return db.DeleteBauleistung(w); }},
+        {"Aufmassblatt", 2, [](CDb& db, LONG, LONG, LONG s) { return db.DeleteAufmassblatt(s); }},
+        // Its points, its measurements, the two sheets after it, its row.
+        {"Aufmassblatt neu nummeriert", 5,
+         [](CDb& db, LONG, LONG, LONG s) { return db.DeleteAufmassblattAndRenumber(s); }},
+    };
+    for (const Cascade& cascade : cascades) {
+        for (int measurements : {3, 300}) {
+            SCOPED_TRACE(std::string(cascade.name) + ", " + std::to_string(measurements) + " measurements");
+            const LONG project = AddProject("Weg");
+            AddFullWorkItem(project);
+            const LONG work = AddFullWorkItem(project);
+            CTable_Aufmassblatt sheets(&m_db.m_Database);
+            sheets.OpenForBauleistung(work, "LfdNr");
+            const LONG sheet = sheets.m_Data.Aufmassblatt_ID;
+            sheets.Close();
+            m_db.m_Database.BeginTrans();
+            for (int n = 3; n <= measurements; ++n) {
+                AddMeasurement(sheet, float(n), 4.0f);
+                AddPoint(work, float(n), float(n) / 100);
+            }
+            m_db.m_Database.CommitTrans();
+            korvalin::dao::FailNthRowWrite(1 << 30);
+            EXPECT_TRUE(cascade.remove(m_db, project, work, sheet));
+            EXPECT_EQ(korvalin::dao::RowWritesCounted(), cascade.writes);
+            korvalin::dao::FailNthRowWrite(0);
+            EXPECT_EQ(CountRows<CTable_Messung>(m_db, "Aufmassblatt_ID", sheet), 0);
+            if (CountRows<CTable_Baumassnahme>(m_db) > 0) {
+                EXPECT_TRUE(m_db.DeleteBaumassnahme(project));
+            }
+            ASSERT_EQ(AllRows(), 0);
+        }
+    }
 }
 
 TEST_F(ProjectDataTest, DeletingAWorkItemTakesItsRowsAndLeavesItsProject)
@@ -606,12 +657,14 @@ TEST_F(SheetDeleteTest, AWriteThatFailsAnywhereKeepsEverySheetNumberAndPoint)
     const std::vector<SheetRow> sheets = Sheets();
     const std::vector<float> points = Points();
     const int measurements = CountRows<CTable_Messung>(m_db);
-    // Point 1, the sheet's two measurements, sheets 3 and 4, the sheet's row.
-    constexpr int kWrites = 6;
+    // The DELETEs of the points only the sheet measures and of its
+    // measurements, the numbers of sheets 3 and 4, the sheet's row.
+    constexpr int kWrites = 5;
     for (int n = 1; n <= kWrites; ++n) {
         SCOPED_TRACE(n);
         korvalin::dao::FailNthRowWrite(n);
-        ExpectMessageBox(DaoErrorBox(AFX_DAO_ERROR_DISK_FULL).c_str(), IDOK);
+        ExpectMessageBox(DaoErrorBox(AFX_DAO_ERROR_DISK_FULL, n <= 2 ? "DAO.Database" : "DAO.Recordset").c_str(),
+                         IDOK);
         EXPECT_FALSE(m_db.DeleteAufmassblattAndRenumber(m_sheets[1]));
         korvalin::test::VerifyMessageBoxesShown();
         EXPECT_FALSE(m_db.m_bModified);

@@ -283,7 +283,7 @@ TEST(DaoSchemaChangeTest, StatementsOutsideTheSubsetAreRefusedAndChangeNothing)
     } cases[] = {
         {"DROP TABLE Probe", 3129},
         {"SELECT * FROM Probe", 3129},
-        {"DELETE FROM Probe", 3129},
+        {"DELETE FROM Probe", 3075}, // a DELETE needs its WHERE
         {"INSERT INTO Probe (Probe_ID) VALUES (2)", 3129},
         {"CREATE INDEX x ON Probe (Name)", 3075},
         {"ALTER TABLE Probe ADD COLUMN x INTEGER", 3075},

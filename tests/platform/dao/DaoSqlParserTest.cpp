@@ -73,6 +73,38 @@ TEST(DaoSqlParserTest, UpgradeStatementsParse)
     EXPECT_EQ(v.sourceColumn, "DeckSchicht48");
 }
 
+TEST(DaoSqlParserTest, DeleteStatementsParseIntoNestedSelections)
+{
+    SqlStatement plain = ParseStatement("DELETE FROM Messung WHERE Aufmassblatt_ID = -3", "t");
+    const RowSelection& p = std::get<DeleteStatement>(plain).rows;
+    EXPECT_EQ(p.table, "Messung");
+    EXPECT_EQ(p.column, "");
+    ASSERT_EQ(p.where.size(), 1u);
+    EXPECT_EQ(p.where[0].column, "Aufmassblatt_ID");
+    EXPECT_EQ(p.where[0].kind, RowTest::Kind::Equal);
+    EXPECT_EQ(p.where[0].value, -3);
+
+    SqlStatement nested = ParseStatement(
+        "delete from [Messpunkt] where Bauleistung_ID = 4 and LfdNr not in (select LfdNr from Messung where "
+        "Aufmassblatt_ID in (SELECT Aufmassblatt_ID FROM Aufmassblatt WHERE Bauleistung_ID = 4 AND "
+        "Aufmassblatt_ID <> 7));",
+        "t");
+    const RowSelection& n = std::get<DeleteStatement>(nested).rows;
+    EXPECT_EQ(n.table, "Messpunkt");
+    ASSERT_EQ(n.where.size(), 2u);
+    EXPECT_EQ(n.where[1].kind, RowTest::Kind::NotIn);
+    const RowSelection& measured = *n.where[1].select;
+    EXPECT_EQ(measured.column, "LfdNr");
+    EXPECT_EQ(measured.table, "Messung");
+    ASSERT_EQ(measured.where.size(), 1u);
+    EXPECT_EQ(measured.where[0].kind, RowTest::Kind::In);
+    const RowSelection& sheets = *measured.where[0].select;
+    EXPECT_EQ(sheets.table, "Aufmassblatt");
+    ASSERT_EQ(sheets.where.size(), 2u);
+    EXPECT_EQ(sheets.where[1].kind, RowTest::Kind::NotEqual);
+    EXPECT_EQ(sheets.where[1].value, 7);
+}
+
 TEST(DaoSqlParserTest, JetTypeNamesMapToDaoTypes)
 {
     const struct {
@@ -104,7 +136,15 @@ TEST(DaoSqlParserTest, TextsOutsideTheGrammarAreRefused)
         EXPECT_EQ(DaoErrorOf([&] { ParseSort(s, "t"); }), 3075) << s;
     const char* statements[] = {"CREATE TABLE T (A VARCHAR(256))", "CREATE TABLE T (A SMALLINT(2))",
                                 "CREATE TABLE T A SMALLINT", "UPDATE T Set A = 1, B = 2", "ALTER TABLE T ADD B REAL",
-                                "UPDATE T Set A = 1; UPDATE T Set B = 2"};
+                                "UPDATE T Set A = 1; UPDATE T Set B = 2", "DELETE FROM T",
+                                "DELETE T WHERE A = 1", "DELETE FROM T WHERE A = 1 OR B = 2",
+                                "DELETE FROM T WHERE A = 'x'", "DELETE FROM T WHERE A < 1",
+                                "DELETE FROM T WHERE A IN (1, 2)", "DELETE FROM T WHERE A IN (SELECT B FROM U)",
+                                "DELETE FROM T WHERE A IN (SELECT * FROM U WHERE B = 1)",
+                                "DELETE FROM T WHERE A IN (SELECT B, C FROM U WHERE B = 1)",
+                                "DELETE FROM T WHERE A IN (SELECT B FROM U WHERE B = 1",
+                                "DELETE FROM T WHERE A = 1; DELETE FROM T WHERE A = 2",
+                                "DELETE FROM T WHERE A = 1 AND"};
     for (const char* s : statements)
         EXPECT_EQ(DaoErrorOf([&] { ParseStatement(s, "t"); }), 3075) << s;
     EXPECT_EQ(DaoErrorOf([&] { ParseStatement("VACUUM", "t"); }), 3129);
