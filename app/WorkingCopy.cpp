@@ -308,12 +308,16 @@ WorkingCopy::Saved WorkingCopy::Save()
         ShowSaveFailed();
         return Saved::Failed;
     }
-    // The new main database is complete and in place; a folder that cannot
-    // be flushed changes nothing of that.
+    // The copy's bytes were flushed before the rename, so that the name never
+    // points at a file whose data a power cut can lose. The rename is flushed
+    // now, before the save reports success: the close deletes temp.mdb, and
+    // a rename lost afterwards would take the work with it. A folder that
+    // cannot be flushed changes nothing of the new main database in place.
     FileOps::SyncFolder(m_strFolder);
-    if (kept && FileOps::Rename(old, OldPath())) {
-        FileOps::SyncFolder(m_strFolder);
-    } else {
+    // Not flushed: a lost rename leaves old.mdb.neu- beside the new main
+    // database, which the next start renames to old.mdb (RemoveLeftovers),
+    // and the next save's flush of the folder takes this rename along.
+    if (!kept || !FileOps::Rename(old, OldPath())) {
         if (kept)
             FileOps::Unlink(old);
         AfxMessageBox("Datei " + MainPath() + " kann nicht umbenannt werden!", MB_OK | MB_ICONERROR);

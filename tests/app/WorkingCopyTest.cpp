@@ -54,8 +54,8 @@ const SaveStep kAfterCopy[] = {
      MainAfterKill::LastSaved},
     {"rename Korvalin.mdb.neu-* -> Korvalin.mdb", EIO, Result::Failed, Old::AsBefore, MainAfterKill::LastSaved},
     {"fsync-folder db", EIO, Result::Saved, Old::LastSaved, MainAfterKill::Work},
+    // The last call: a rename lost to a power cut is the kill before it.
     {"rename old.mdb.neu-* -> old.mdb", EIO, Result::SavedAfterRenameMessage, Old::AsBefore, MainAfterKill::Work},
-    {"fsync-folder db", EIO, Result::Saved, Old::LastSaved, MainAfterKill::Work},
 };
 
 std::vector<SaveStep> SaveSteps(size_t blocks)
@@ -263,7 +263,7 @@ TEST_F(WorkingCopySaveTest, FailedSaveWhoseCleanUpFailsTooKeepsTheLastSavedState
     const char* const seconds[] = {"unlink old.mdb.neu-*", "unlink Korvalin.mdb.neu-*"};
     ASSERT_NO_FATAL_FAILURE(StartWithUnsavedWork());
     const std::vector<SaveStep> steps = SaveSteps(Blocks());
-    const size_t renameNew = steps.size() - 3;
+    const size_t renameNew = steps.size() - 2;
     ASSERT_EQ(std::string(steps[renameNew - 1].call), "rename Korvalin.mdb.neu-* -> Korvalin.mdb");
     for (size_t i = 0; i < std::size(seconds); ++i) {
         SCOPED_TRACE(seconds[i]);
