@@ -17,10 +17,16 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <dirent.h>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace korvalin::test {
@@ -189,6 +195,37 @@ TEST_F(WorkingCopySaveTest, SaveMakesItsFileCallsInThisOrder)
     EXPECT_FALSE(Db()->m_bModified);
     EXPECT_TRUE(Holds("old.mdb", m_saved));
     EXPECT_TRUE(SameFiles("Korvalin.mdb", "temp.mdb"));
+}
+
+// Whether a descriptor of this process holds the file of that status after
+// its last name went.
+bool HeldWithoutAName(const struct stat& file)
+{
+    bool held = false;
+    if (DIR* fds = ::opendir("/proc/self/fd")) {
+        while (const dirent* entry = ::readdir(fds)) {
+            struct stat st;
+            if (entry->d_name[0] != '.' && ::fstat(std::atoi(entry->d_name), &st) == 0)
+                held = held || (st.st_dev == file.st_dev && st.st_ino == file.st_ino && st.st_nlink == 0);
+        }
+        ::closedir(fds);
+    }
+    return held;
+}
+
+// The file old.mdb named before a save is let go once the save is done (its
+// blocks are freed off the save's path): no descriptor keeps it.
+TEST_F(WorkingCopySaveTest, TheStateTwoSavesBackIsLetGo)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithUnsavedWork());
+    struct stat older;
+    ASSERT_EQ(::stat(DbPath("old.mdb").c_str(), &older), 0);
+    PressCtrlS();
+    ASSERT_TRUE(Holds("old.mdb", m_saved));
+    bool held = true;
+    for (int wait = 0; wait < 1000 && (held = HeldWithoutAName(older)); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(held);
 }
 
 // Each call of the save fails in turn, once from Ctrl+S and once from the
