@@ -21,13 +21,18 @@
 
 #include <QApplication>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include <sys/stat.h>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -122,15 +127,42 @@ private:
     std::unique_ptr<BenchApp> m_app;
 };
 
-// range(0): the size of the main database in MB, 0 for a fresh one.
+// Whether a descriptor of this process still holds that file.
+bool Held(const struct stat& file)
+{
+    bool held = false;
+    if (DIR* fds = ::opendir("/proc/self/fd")) {
+        while (const dirent* entry = ::readdir(fds)) {
+            struct stat st;
+            if (entry->d_name[0] != '.' && ::fstat(std::atoi(entry->d_name), &st) == 0)
+                held = held || (st.st_dev == file.st_dev && st.st_ino == file.st_ino);
+        }
+        ::closedir(fds);
+    }
+    return held;
+}
+
+// range(0): the size of the main database in MB, 0 for a fresh one. Saves
+// follow each other seconds apart in use: outside the timing, each waits
+// until the file the save before let go of is freed, as the floor's copy is
+// removed outside it.
 void BM_Save(benchmark::State& state)
 {
     RunningProgram program(int(state.range(0)));
     CDb* db = CKorvalinApp::GetDb();
+    const std::string old = program.DbPath("old.mdb");
     for (auto _ : state) {
+        state.PauseTiming();
+        struct stat older {};
+        const bool hadOld = ::stat(old.c_str(), &older) == 0;
         db->m_bModified = true;
+        state.ResumeTiming();
         if (!program.Frame()->Save() || db->m_bModified)
             state.SkipWithError("the save failed");
+        state.PauseTiming();
+        while (hadOld && Held(older))
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        state.ResumeTiming();
     }
     state.counters["bytes"] = double(std::filesystem::file_size(program.DbPath("Korvalin.mdb")));
 }
