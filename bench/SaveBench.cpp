@@ -166,8 +166,8 @@ void BM_Save(benchmark::State& state)
     }
     state.counters["bytes"] = double(std::filesystem::file_size(program.DbPath("Korvalin.mdb")));
 }
-BENCHMARK(BM_Save)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_Save)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_Save)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Save)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // The same working copy copied with read and write into a new file beside
 // it and fsynced; the copy is removed outside the timing.
@@ -198,8 +198,8 @@ void BM_CopyAndFsync(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CopyAndFsync)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_CopyAndFsync)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_CopyAndFsync)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CopyAndFsync)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace
 
