@@ -9,6 +9,7 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/print/CPreviewView.h"
 #include "platform/ui/docview/CView.h"
 #include "platform/ui/CWaitCursor.h"
@@ -168,10 +169,9 @@ bool CMainFrame::Save()
     WorkingCopy* files = doc->GetWorkingCopy();
     if (!files || files->Save() != WorkingCopy::Saved::Ok)
         return false;
-    CWinApp* app = AfxGetApp();
-    app->WriteProfileInt(kSelection, "BM_ID", int(db.m_BM_ID));
-    app->WriteProfileInt(kSelection, "BL_ID", int(db.m_BL_ID));
-    app->WriteProfileInt(kSelection, "AB_ID", int(db.m_AB_ID));
+    // One write of the profile for the three: each write flushes the file.
+    AfxWriteProfileInts(kSelection,
+                        {{"BM_ID", int(db.m_BM_ID)}, {"BL_ID", int(db.m_BL_ID)}, {"AB_ID", int(db.m_AB_ID)}});
     db.m_bModified = false;
     return true;
 }

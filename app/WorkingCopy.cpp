@@ -16,6 +16,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -98,6 +100,30 @@ CString RenameAside(const CString& from, const CString& name, const char* suffix
 }
 
 void ShowSaveFailed() { AfxMessageBox("Die Datenbank konnte nicht gespeichert werden!\n", MB_OK | MB_ICONERROR); }
+
+// A descriptor of the regular file at path, opened only to keep the file
+// alive when its name is replaced; -1 when there is none.
+int HoldFile(const CString& path)
+{
+    struct stat st;
+    if (::lstat(path, &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+// Closes a held file on a thread of its own: when the file has no name left,
+// the close frees its blocks, which takes milliseconds for a large file on a
+// disk that discards freed blocks at once.
+void ReleaseInBackground(int fd)
+{
+    if (fd < 0)
+        return;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
+}
 
 void CloseQuietly(int& fd)
 {
@@ -308,16 +334,24 @@ WorkingCopy::Saved WorkingCopy::Save()
         ShowSaveFailed();
         return Saved::Failed;
     }
-    // The new main database is complete and in place; a folder that cannot
-    // be flushed changes nothing of that.
+    // The copy's bytes were flushed before the rename, so that the name never
+    // points at a file whose data a power cut can lose. The rename is flushed
+    // now, before the save reports success: the close deletes temp.mdb, and
+    // a rename lost afterwards would take the work with it. A folder that
+    // cannot be flushed changes nothing of the new main database in place.
     FileOps::SyncFolder(m_strFolder);
-    if (kept && FileOps::Rename(old, OldPath())) {
-        FileOps::SyncFolder(m_strFolder);
-    } else {
+    // Not flushed: a lost rename leaves old.mdb.neu- beside the new main
+    // database, which the next start renames to old.mdb (RemoveLeftovers),
+    // and the next save's flush of the folder takes this rename along.
+    // The state two saves back, which old.mdb names until the rename, is
+    // freed after it, off the save's path.
+    ScopedFd previousOld(kept ? HoldFile(OldPath()) : -1);
+    if (!kept || !FileOps::Rename(old, OldPath())) {
         if (kept)
             FileOps::Unlink(old);
         AfxMessageBox("Datei " + MainPath() + " kann nicht umbenannt werden!", MB_OK | MB_ICONERROR);
     }
+    ReleaseInBackground(previousOld.Release());
     return Saved::Ok;
 }
 

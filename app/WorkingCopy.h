@@ -51,7 +51,8 @@ public:
     CString SetAside(Prepared prepared);
 
     // Writes the session's working copy over Korvalin.mdb keeping old.mdb;
-    // the database stays open. Shows the failure messages.
+    // the database stays open. Shows the failure messages. The file old.mdb
+    // named before is closed, and so freed, on a thread of its own.
     Saved Save();
 
     // Deletes temp.mdb when the name still names the session's file.

@@ -82,8 +82,8 @@ void CDb::ForEachTableSlot(V&& visit)
 
 bool CDb::Open(const char* path, const CString& password)
 {
-    // A second Open (the save reopens) starts from the closed state, so no
-    // table object of the first one is overwritten.
+    // A second Open starts from the closed state, so no table object of the
+    // first one is overwritten.
     Close();
     m_openFailure = OpenFailure::Other;
     try {
@@ -102,8 +102,10 @@ bool CDb::Open(const char* path, const CString& password)
             Close();
             return false;
         }
-        m_Database.Close();
-        OpenDatabase(path, password);
+        // The tables are opened on the connection the check ran on (opening
+        // the file costs the key derivation of an encrypted one); an upgrade
+        // changed them through it, so the catalogue is read again.
+        m_Database.ReloadCatalog();
         try {
             CreateTables();
         } catch (const std::bad_alloc&) {

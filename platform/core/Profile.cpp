@@ -79,6 +79,19 @@ BOOL AfxWriteProfileInt(const char* section, const char* key, int value)
     return Commit(*settings);
 }
 
+BOOL AfxWriteProfileInts(const char* section, std::initializer_list<ProfileInt> values)
+{
+    if (!IsName(section))
+        return FALSE;
+    for (const ProfileInt& entry : values)
+        if (!IsName(entry.key))
+            return FALSE;
+    auto settings = OpenProfile();
+    for (const ProfileInt& entry : values)
+        settings->setValue(EntryPath(section, entry.key), QString::number(entry.value));
+    return Commit(*settings);
+}
+
 CString AfxGetProfileString(const char* section, const char* key, const char* defaultValue)
 {
     if (!IsName(section) || !IsName(key))

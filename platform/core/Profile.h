@@ -8,12 +8,21 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+#include <initializer_list>
+
 // Defaults to "Quellmark GmbH" and "Korvalin".
 void AfxSetProfileRoot(const char* company, const char* application);
 
 // The stored integer; defaultValue when missing or not an integer.
 UINT AfxGetProfileInt(const char* section, const char* key, int defaultValue);
 BOOL AfxWriteProfileInt(const char* section, const char* key, int value);
+// Several integers of one section in one write of the file; FALSE and
+// nothing written when a name is empty.
+struct ProfileInt {
+    const char* key;
+    int value;
+};
+BOOL AfxWriteProfileInts(const char* section, std::initializer_list<ProfileInt> values);
 CString AfxGetProfileString(const char* section, const char* key, const char* defaultValue = "");
 // A null value removes the key; a null key removes the whole section.
 BOOL AfxWriteProfileString(const char* section, const char* key, const char* value);

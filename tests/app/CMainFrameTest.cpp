@@ -16,6 +16,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -25,6 +29,39 @@ namespace korvalin::test {
 namespace {
 
 using CMainFrameTest = AppTest;
+
+// How often a file arrives at a name of the folder (is created there or
+// renamed onto it) from construction on: each write of the profile replaces
+// the file once, and flushes it.
+class Arrivals {
+public:
+    explicit Arrivals(const std::string& folder) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        std::filesystem::create_directories(folder);
+        EXPECT_GE(::inotify_add_watch(m_fd, folder.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    }
+    ~Arrivals() { ::close(m_fd); }
+    Arrivals(const Arrivals&) = delete;
+    Arrivals& operator=(const Arrivals&) = delete;
+
+    int At(const std::string& name)
+    {
+        alignas(inotify_event) char buffer[16 * 1024];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0)
+                    ++m_arrivals[event->name];
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_arrivals[name];
+    }
+
+private:
+    int m_fd;
+    std::map<std::string, int> m_arrivals;
+};
 
 TEST_F(CMainFrameTest, SaveCopiesTheWorkOverTheMainDatabaseKeepsOldAndStoresTheSelection)
 {
@@ -38,6 +75,7 @@ TEST_F(CMainFrameTest, SaveCopiesTheWorkOverTheMainDatabaseKeepsOldAndStoresTheS
     Db()->m_BM_ID = ids.projectNord;
     Db()->m_BL_ID = ids.workLos1;
     Db()->m_AB_ID = ids.sheet[2];
+    Arrivals profile(std::string(std::getenv("XDG_CONFIG_HOME")) + "/Quellmark GmbH");
     Command(ID_DATEI_SPEICHERN);
     EXPECT_FALSE(Db()->m_bModified);
     EXPECT_TRUE(Db()->IsOpen());
@@ -46,6 +84,7 @@ TEST_F(CMainFrameTest, SaveCopiesTheWorkOverTheMainDatabaseKeepsOldAndStoresTheS
     EXPECT_EQ(int(AfxGetProfileInt("Last Selection", "BM_ID", -5)), ids.projectNord);
     EXPECT_EQ(int(AfxGetProfileInt("Last Selection", "BL_ID", -5)), ids.workLos1);
     EXPECT_EQ(int(AfxGetProfileInt("Last Selection", "AB_ID", -5)), ids.sheet[2]);
+    EXPECT_EQ(profile.At("Korvalin.ini"), 1) << "the selection in one write of the profile";
     // No file of the save is left behind.
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(m_folder + "db"))

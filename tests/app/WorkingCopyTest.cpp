@@ -17,10 +17,16 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <dirent.h>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace korvalin::test {
@@ -54,8 +60,8 @@ const SaveStep kAfterCopy[] = {
      MainAfterKill::LastSaved},
     {"rename Korvalin.mdb.neu-* -> Korvalin.mdb", EIO, Result::Failed, Old::AsBefore, MainAfterKill::LastSaved},
     {"fsync-folder db", EIO, Result::Saved, Old::LastSaved, MainAfterKill::Work},
+    // The last call: a rename lost to a power cut is the kill before it.
     {"rename old.mdb.neu-* -> old.mdb", EIO, Result::SavedAfterRenameMessage, Old::AsBefore, MainAfterKill::Work},
-    {"fsync-folder db", EIO, Result::Saved, Old::LastSaved, MainAfterKill::Work},
 };
 
 std::vector<SaveStep> SaveSteps(size_t blocks)
@@ -191,6 +197,37 @@ TEST_F(WorkingCopySaveTest, SaveMakesItsFileCallsInThisOrder)
     EXPECT_TRUE(SameFiles("Korvalin.mdb", "temp.mdb"));
 }
 
+// Whether a descriptor of this process holds the file of that status after
+// its last name went.
+bool HeldWithoutAName(const struct stat& file)
+{
+    bool held = false;
+    if (DIR* fds = ::opendir("/proc/self/fd")) {
+        while (const dirent* entry = ::readdir(fds)) {
+            struct stat st;
+            if (entry->d_name[0] != '.' && ::fstat(std::atoi(entry->d_name), &st) == 0)
+                held = held || (st.st_dev == file.st_dev && st.st_ino == file.st_ino && st.st_nlink == 0);
+        }
+        ::closedir(fds);
+    }
+    return held;
+}
+
+// The file old.mdb named before a save is let go once the save is done (its
+// blocks are freed off the save's path): no descriptor keeps it.
+TEST_F(WorkingCopySaveTest, TheStateTwoSavesBackIsLetGo)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithUnsavedWork());
+    struct stat older;
+    ASSERT_EQ(::stat(DbPath("old.mdb").c_str(), &older), 0);
+    PressCtrlS();
+    ASSERT_TRUE(Holds("old.mdb", m_saved));
+    bool held = true;
+    for (int wait = 0; wait < 1000 && (held = HeldWithoutAName(older)); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(held);
+}
+
 // Each call of the save fails in turn, once from Ctrl+S and once from the
 // close box answered "Ja".
 TEST_F(WorkingCopySaveTest, EachFailedStepKeepsTheLastSavedStateAndTheWork)
@@ -263,7 +300,7 @@ TEST_F(WorkingCopySaveTest, FailedSaveWhoseCleanUpFailsTooKeepsTheLastSavedState
     const char* const seconds[] = {"unlink old.mdb.neu-*", "unlink Korvalin.mdb.neu-*"};
     ASSERT_NO_FATAL_FAILURE(StartWithUnsavedWork());
     const std::vector<SaveStep> steps = SaveSteps(Blocks());
-    const size_t renameNew = steps.size() - 3;
+    const size_t renameNew = steps.size() - 2;
     ASSERT_EQ(std::string(steps[renameNew - 1].call), "rename Korvalin.mdb.neu-* -> Korvalin.mdb");
     for (size_t i = 0; i < std::size(seconds); ++i) {
         SCOPED_TRACE(seconds[i]);

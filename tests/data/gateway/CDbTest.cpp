@@ -8,10 +8,13 @@
 #include "data/gateway/DaoError.h"
 #include "data/tables/Schema.h"
 #include "data/tables/TableClasses.h"
+#include "data/upgrade/SchemaUpdate.h"
 #include "tests/data/FreshDatabase.h"
 #include "tests/support/MessageBoxQueue.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <functional>
 #include <string>
@@ -147,6 +150,31 @@ TEST(CDbTest, OpenHoldsTheFileExclusivelyUntilClose)
     EXPECT_FALSE(IsFree(fresh.Path()));
     db.Close();
     EXPECT_TRUE(IsFree(fresh.Path()));
+}
+
+// The schema check leaves a temporary table on its connection (one that
+// lives only as long as the connection) and lets the opening ask as usual.
+bool LeaveProbe(CDb& db, korvalin::SchemaCheck&)
+{
+    EXPECT_EQ(sqlite3_exec(db.m_Database.Handle(), "CREATE TEMP TABLE probe(x)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    return false;
+}
+
+// The file is opened once (for an encrypted one, its key derived once): the
+// table objects work on the connection the schema check ran on.
+TEST(CDbTest, SchemaCheckAndTableObjectsShareOneConnection)
+{
+    FreshDatabase fresh(kKey);
+    fresh.Close();
+    korvalin::SetUpdateWindow(LeaveProbe);
+    CDb db;
+    const bool opened = db.Open(fresh.Path().c_str(), kKey);
+    korvalin::SetUpdateWindow(nullptr);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(sqlite3_exec(db.m_Database.Handle(), "SELECT x FROM temp.probe", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(TableObjects(db), 25);
+    EXPECT_FALSE(IsFree(fresh.Path()));
 }
 
 // Empties table QSNr of a fresh file, as in a database from before the blank QS number.

@@ -25,6 +25,21 @@ TEST(ProfileTest, IntegersRoundTripInSectionsWithBlanks)
     EXPECT_NE(korvalin::test::ReadFileBytes(ProfilePath()).find("BM_ID=17"), std::string::npos);
 }
 
+TEST(ProfileTest, SeveralIntegersOfASectionAreWrittenTogetherOrNotAtAll)
+{
+    ASSERT_TRUE(AfxWriteProfileInt("Last Selection", "BL_ID", 3));
+    EXPECT_TRUE(AfxWriteProfileInts("Last Selection", {{"BM_ID", 12}, {"BL_ID", -1}, {"a/b", 7}}));
+    EXPECT_EQ(AfxGetProfileInt("Last Selection", "BM_ID", 0), 12u);
+    EXPECT_EQ(int(AfxGetProfileInt("Last Selection", "BL_ID", 0)), -1);
+    EXPECT_EQ(AfxGetProfileInt("Last Selection", "a/b", 0), 7u);
+
+    // A nameless entry anywhere in the list: none of them is written.
+    EXPECT_FALSE(AfxWriteProfileInts("Last Selection", {{"BM_ID", 99}, {"", 1}}));
+    EXPECT_FALSE(AfxWriteProfileInts("Last Selection", {{"BM_ID", 99}, {nullptr, 1}}));
+    EXPECT_FALSE(AfxWriteProfileInts("", {{"BM_ID", 99}}));
+    EXPECT_EQ(AfxGetProfileInt("Last Selection", "BM_ID", 0), 12u);
+}
+
 TEST(ProfileTest, MissingOrUnreadableValuesGiveTheDefault)
 {
     EXPECT_EQ(int(AfxGetProfileInt("Never Written", "BL_ID", -1)), -1);
