@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTreeWidget>
 
 namespace {
@@ -257,15 +258,30 @@ void NativeListView::Report(int index, UINT oldState, UINT newState)
 
 void NativeListView::PushToWidget()
 {
-    m_pushing = true;
-    QTreeWidgetItem* current = nullptr;
-    for (const Row& row : m_rows) {
-        row.item->setSelected((row.state & LVIS_SELECTED) != 0);
-        if (row.state & LVIS_FOCUSED)
-            current = row.item;
+    // One selection of all selected rows: an item's own setSelected looks
+    // its row up among all rows, so a push row by row cost n² steps.
+    QAbstractItemModel* model = m_tree->model();
+    const int lastColumn = std::max(ColumnCount() - 1, 0);
+    QItemSelection selection;
+    int current = -1;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].state & LVIS_FOCUSED)
+            current = int(i);
+        if (!(m_rows[i].state & LVIS_SELECTED))
+            continue;
+        size_t last = i;
+        while (last + 1 < m_rows.size() && (m_rows[last + 1].state & LVIS_SELECTED)) {
+            ++last;
+            if (m_rows[last].state & LVIS_FOCUSED)
+                current = int(last);
+        }
+        selection.select(model->index(int(i), 0), model->index(int(last), lastColumn));
+        i = last;
     }
-    if (current)
-        m_tree->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    m_pushing = true;
+    m_tree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (current >= 0)
+        m_tree->selectionModel()->setCurrentIndex(model->index(current, 0), QItemSelectionModel::NoUpdate);
     m_pushing = false;
 }
 
