@@ -153,9 +153,9 @@ TEST_F(ListControlsTest, SheetsSortByTheClickedVisibleColumn)
     EXPECT_EQ(Order(list), before);
 }
 
-// Sorting reads no record per comparison: the keys are read once per fill,
-// and a header click compares n log n times without reading.
-TEST_F(ListControlsTest, ProjectListReadsEachRowsKeysOncePerFill)
+// Sorting reads no record: the fill takes each row's keys from the row it
+// has just read, and a header click compares n log n times without reading.
+TEST_F(ListControlsTest, ProjectListSortsWithoutReadingRecords)
 {
     CreateMain();
     const int n = 300;
@@ -176,7 +176,7 @@ TEST_F(ListControlsTest, ProjectListReadsEachRowsKeysOncePerFill)
     ListBM& list = View()->GetProjectList();
     korvalin::work::ResetSteps();
     ASSERT_TRUE(list.Fill());
-    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), n);
+    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), 0);
     korvalin::work::ResetSteps();
     ClickHeader(list, 1);
     EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), 0);
@@ -186,7 +186,7 @@ TEST_F(ListControlsTest, ProjectListReadsEachRowsKeysOncePerFill)
         ASSERT_LT(list.GetItemText(i - 1, 1).Compare(list.GetItemText(i, 1)), 0) << i;
 }
 
-TEST_F(ListControlsTest, SheetListReadsEachRowsKeysOncePerFill)
+TEST_F(ListControlsTest, SheetListSortsWithoutReadingRecords)
 {
     Seeded ids = SeedMain();
     const int added = 200;
@@ -211,7 +211,7 @@ TEST_F(ListControlsTest, SheetListReadsEachRowsKeysOncePerFill)
     ASSERT_GE(n, added);
     korvalin::work::ResetSteps();
     ASSERT_TRUE(list.Fill(ids.workLos1));
-    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), n);
+    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), 0);
     korvalin::work::ResetSteps();
     ClickHeader(list, 2);
     EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), 0);
