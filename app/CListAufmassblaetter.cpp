@@ -165,7 +165,7 @@ void CListAufmassblaetter::Sort(int column)
 
 CListAufmassblaetter::SortKey CListAufmassblaetter::KeyOf(const CAufmassblatt& sheet)
 {
-    return {sheet, korvalin::DateKey(sheet.aufgestellt_am)};
+    return {sheet, korvalin::DayKey(sheet.aufgestellt_am)};
 }
 
 CListAufmassblaetter::SortKey CListAufmassblaetter::ReadSortKey(CDb& db, LONG id)
@@ -198,7 +198,7 @@ int CListAufmassblaetter::CompareItems(LPARAM first, LPARAM second, LPARAM colum
     case 1: result = korvalin::CompareNumbers(a.Station_Anfang, b.Station_Anfang); break;
     case 2: result = korvalin::CompareNumbers(a.Station_Ende, b.Station_Ende); break;
     case 3: result = ComparePartialWork(a, b); break;
-    case 5: result = keyA.set.Compare(keyB.set); break;
+    case 5: result = korvalin::CompareNumbers(keyA.set, keyB.set); break;
     default: break;
     }
     return db->m_bAufmassblattAufsteigend ? result : -result;

@@ -43,7 +43,7 @@ private:
     // fill.
     struct SortKey {
         CAufmassblatt sheet;
-        CString set;
+        long set = 0;
     };
     static SortKey KeyOf(const CAufmassblatt& sheet);
     // A row the fill did not see, read from the database.

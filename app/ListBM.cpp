@@ -118,7 +118,7 @@ void ListBM::Sort(int column)
 
 ListBM::SortKey ListBM::KeyOf(const Baumassnahme_Data& row)
 {
-    return {row.Baumassnahme_ID, row.Name, korvalin::DateKey(row.angelegt_am), korvalin::DateKey(row.geaendert_am)};
+    return {row.Baumassnahme_ID, row.Name, korvalin::DayKey(row.angelegt_am), korvalin::DayKey(row.geaendert_am)};
 }
 
 ListBM::SortKey ListBM::ReadSortKey(CDb& db, LONG id)
@@ -158,8 +158,8 @@ int ListBM::CompareItems(LPARAM first, LPARAM second, LPARAM column)
     switch (int(column)) {
     case 0: result = korvalin::CompareNumbers(a.id, b.id); break;
     case 1: result = a.name.Compare(b.name); break;
-    case 2: result = a.created.Compare(b.created); break;
-    case 3: result = a.changed.Compare(b.changed); break;
+    case 2: result = korvalin::CompareNumbers(a.created, b.created); break;
+    case 3: result = korvalin::CompareNumbers(a.changed, b.changed); break;
     default: break;
     }
     return s_bAufsteigend ? result : -result;

@@ -43,8 +43,8 @@ private:
     struct SortKey {
         LONG id = 0;
         CString name;
-        CString created;
-        CString changed;
+        long created = 0;
+        long changed = 0;
     };
     static SortKey KeyOf(const Baumassnahme_Data& row);
     // A row the fill did not see, read from the database.
