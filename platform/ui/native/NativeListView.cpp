@@ -58,6 +58,8 @@ NativeListView::NativeListView(DWORD style, DWORD exStyle, int id, QWidget* pare
     ApplyLook();
 }
 
+NativeListView::~NativeListView() = default;
+
 int NativeListView::IndexOf(const QTreeWidgetItem* item) const
 {
     for (size_t i = 0; i < m_rows.size(); ++i) {
@@ -113,6 +115,7 @@ int NativeListView::InsertColumn(int index, const CString& heading, int format, 
     int count = ColumnCount();
     int at = index > count ? count : index;
     m_formats.insert(m_formats.begin() + at, at == 0 ? LVCFMT_LEFT : format);
+    m_blankRow.reset();
     QStringList headings;
     for (int c = 0; c < count; ++c)
         headings << m_tree->headerItem()->text(c);
@@ -155,6 +158,7 @@ BOOL NativeListView::DeleteColumn(int index)
         }
     }
     m_formats.erase(m_formats.begin() + index);
+    m_blankRow.reset();
     if (!m_formats.empty())
         m_formats[0] = LVCFMT_LEFT;
     m_tree->setColumnCount(count - 1);
@@ -185,10 +189,13 @@ int NativeListView::InsertItem(int index, const CString& text)
     if (index < 0)
         return -1;
     int at = index > ItemCount() ? ItemCount() : index;
-    auto* item = new QTreeWidgetItem;
+    if (!m_blankRow) {
+        m_blankRow = std::make_unique<QTreeWidgetItem>();
+        for (int c = 0; c < ColumnCount(); ++c)
+            Align(m_blankRow.get(), c);
+    }
+    auto* item = new QTreeWidgetItem(*m_blankRow);
     item->setText(0, AfxToQString(text));
-    for (int c = 0; c < ColumnCount(); ++c)
-        Align(item, c);
     m_pushing = true;
     m_tree->insertTopLevelItem(at, item);
     m_pushing = false;
