@@ -2,7 +2,6 @@
 // and numbers compared as numbers (a "%3d" text would put 1000 before 999).
 #pragma once
 
-#include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
 #include <unordered_map>
