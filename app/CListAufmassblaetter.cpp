@@ -129,16 +129,13 @@ BOOL CListAufmassblaetter::Fill(LONG bauleistungId)
             SetItemText(i, 7, FormatDate(sheet.geaendert_am));
             SetItemText(i, 8, sheet.Bemerkungen);
             SetItemData(i, DWORD_PTR(sheet.Aufmassblatt_ID));
+            m_sortKeys.emplace(sheet.Aufmassblatt_ID, KeyOf(sheet));
             for (int layer = 0; layer < 5; ++layer) {
                 if (work.*kLayerFlags[layer].typeId != 0 && !m_Messwerte[layer])
                     m_Messwerte[layer] = sheet.HasMessTypeBit(kLayerFlags[layer].bit) ? 1 : 0;
             }
         }
         table.Close();
-        for (int i = 0; i < GetItemCount(); ++i) {
-            const LONG id = LONG(GetItemData(i));
-            m_sortKeys.emplace(id, ReadSortKey(*m_pDb, id));
-        }
     } catch (CDaoException* e) {
         ShowDaoError(e);
         e->Delete();
@@ -166,14 +163,18 @@ void CListAufmassblaetter::Sort(int column)
     s_pSortKeys = nullptr;
 }
 
+CListAufmassblaetter::SortKey CListAufmassblaetter::KeyOf(const CAufmassblatt& sheet)
+{
+    return {sheet, korvalin::DayKey(sheet.aufgestellt_am)};
+}
+
 CListAufmassblaetter::SortKey CListAufmassblaetter::ReadSortKey(CDb& db, LONG id)
 {
     korvalin::work::Step(korvalin::work::ListKeyRead);
-    SortKey key;
-    key.sheet.Aufmassblatt_ID = id;
-    db.GetAufmassblatt(key.sheet);
-    key.set = korvalin::DateKey(key.sheet.aufgestellt_am);
-    return key;
+    CAufmassblatt sheet;
+    sheet.Aufmassblatt_ID = id;
+    db.GetAufmassblatt(sheet);
+    return KeyOf(sheet);
 }
 
 int CListAufmassblaetter::CompareItems(LPARAM first, LPARAM second, LPARAM column)
@@ -197,7 +198,7 @@ int CListAufmassblaetter::CompareItems(LPARAM first, LPARAM second, LPARAM colum
     case 1: result = korvalin::CompareNumbers(a.Station_Anfang, b.Station_Anfang); break;
     case 2: result = korvalin::CompareNumbers(a.Station_Ende, b.Station_Ende); break;
     case 3: result = ComparePartialWork(a, b); break;
-    case 5: result = keyA.set.Compare(keyB.set); break;
+    case 5: result = korvalin::CompareNumbers(keyA.set, keyB.set); break;
     default: break;
     }
     return db->m_bAufmassblattAufsteigend ? result : -result;

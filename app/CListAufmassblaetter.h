@@ -39,11 +39,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // What the comparator compares of one sheet, read once per fill.
+    // What the comparator compares of one sheet, taken from its row at the
+    // fill.
     struct SortKey {
         CAufmassblatt sheet;
-        CString set;
+        long set = 0;
     };
+    static SortKey KeyOf(const CAufmassblatt& sheet);
+    // A row the fill did not see, read from the database.
     static SortKey ReadSortKey(CDb& db, LONG id);
     void Sort(int column);
 

@@ -85,6 +85,7 @@ BOOL ListBM::Fill()
                 !SetItemText(i, 3, FormatDate(row.geaendert_am)) || !SetItemText(i, 4, row.Bemerkungen))
                 return FALSE;
             SetItemData(i, DWORD_PTR(row.Baumassnahme_ID));
+            m_sortKeys.emplace(row.Baumassnahme_ID, KeyOf(row));
             if (row.Baumassnahme_ID == m_pDb->m_BM_ID) {
                 current = i;
                 CAG client;
@@ -95,10 +96,6 @@ BOOL ListBM::Fill()
             }
         }
         table.Close();
-        for (int i = 0; i < GetItemCount(); ++i) {
-            const LONG id = LONG(GetItemData(i));
-            m_sortKeys.emplace(id, ReadSortKey(*m_pDb, id));
-        }
     } catch (CDaoException* e) {
         ShowDaoError(e);
         e->Delete();
@@ -119,14 +116,20 @@ void ListBM::Sort(int column)
     s_pSortKeys = nullptr;
 }
 
+ListBM::SortKey ListBM::KeyOf(const Baumassnahme_Data& row)
+{
+    return {row.Baumassnahme_ID, row.Name, korvalin::DayKey(row.angelegt_am), korvalin::DayKey(row.geaendert_am)};
+}
+
 ListBM::SortKey ListBM::ReadSortKey(CDb& db, LONG id)
 {
     korvalin::work::Step(korvalin::work::ListKeyRead);
     CBaumassnahme record;
     record.Baumassnahme_ID = id;
     db.GetBaumassnahme(record);
-    return {record.Baumassnahme_ID, record.Name, korvalin::DateKey(record.angelegt_am),
-            korvalin::DateKey(record.geaendert_am)};
+    SortKey key = KeyOf(record);
+    key.id = id;
+    return key;
 }
 
 void ListBM::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
@@ -155,8 +158,8 @@ int ListBM::CompareItems(LPARAM first, LPARAM second, LPARAM column)
     switch (int(column)) {
     case 0: result = korvalin::CompareNumbers(a.id, b.id); break;
     case 1: result = a.name.Compare(b.name); break;
-    case 2: result = a.created.Compare(b.created); break;
-    case 3: result = a.changed.Compare(b.changed); break;
+    case 2: result = korvalin::CompareNumbers(a.created, b.created); break;
+    case 3: result = korvalin::CompareNumbers(a.changed, b.changed); break;
     default: break;
     }
     return s_bAufsteigend ? result : -result;

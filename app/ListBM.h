@@ -7,6 +7,8 @@
 
 #include "app/CPersListCtrl.h"
 
+#include "data/records/CBaumassnahme.h"
+
 #include <unordered_map>
 
 class CDb;
@@ -36,13 +38,16 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // What the comparator compares of one project, read once per fill.
+    // What the comparator compares of one project, taken from its row at
+    // the fill.
     struct SortKey {
         LONG id = 0;
         CString name;
-        CString created;
-        CString changed;
+        long created = 0;
+        long changed = 0;
     };
+    static SortKey KeyOf(const Baumassnahme_Data& row);
+    // A row the fill did not see, read from the database.
     static SortKey ReadSortKey(CDb& db, LONG id);
     void Sort(int column);
 

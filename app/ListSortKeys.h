@@ -1,15 +1,17 @@
-// Sort keys shared by the list controls: dates as "%Y%m%d" of local time and
-// numbers compared as numbers (a "%3d" text would put 1000 before 999).
+// Sort keys shared by the list controls: dates by their day of local time
+// and numbers compared as numbers (a "%3d" text would put 1000 before 999).
 #pragma once
 
-#include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
 #include <unordered_map>
 
 namespace korvalin {
 
-CString DateKey(LONG seconds);
+// The day of local time as the number yyyymmdd, which orders as the text
+// "%Y%m%d" does (every LONG time has a four-digit year); -1, before every
+// day, for a time without a local date.
+long DayKey(LONG seconds);
 
 template <typename T>
 int CompareNumbers(T a, T b)

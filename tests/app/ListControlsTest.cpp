@@ -1,7 +1,10 @@
 #include "tests/app/AppFixture.h"
 
+#include "app/ListSortKeys.h"
+
 #include "data/records/CAufmassblatt.h"
 #include "data/records/CBaumassnahme.h"
+#include "platform/core/CTime.h"
 #include "platform/core/Profile.h"
 #include "platform/core/WorkCount.h"
 
@@ -11,6 +14,8 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
+
+#include <string>
 
 namespace korvalin::test {
 namespace {
@@ -153,9 +158,9 @@ TEST_F(ListControlsTest, SheetsSortByTheClickedVisibleColumn)
     EXPECT_EQ(Order(list), before);
 }
 
-// Sorting reads no record per comparison: the keys are read once per fill,
-// and a header click compares n log n times without reading.
-TEST_F(ListControlsTest, ProjectListReadsEachRowsKeysOncePerFill)
+// Sorting reads no record: the fill takes each row's keys from the row it
+// has just read, and a header click compares n log n times without reading.
+TEST_F(ListControlsTest, ProjectListSortsWithoutReadingRecords)
 {
     CreateMain();
     const int n = 300;
@@ -176,7 +181,7 @@ TEST_F(ListControlsTest, ProjectListReadsEachRowsKeysOncePerFill)
     ListBM& list = View()->GetProjectList();
     korvalin::work::ResetSteps();
     ASSERT_TRUE(list.Fill());
-    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), n);
+    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), 0);
     korvalin::work::ResetSteps();
     ClickHeader(list, 1);
     EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), 0);
@@ -186,7 +191,7 @@ TEST_F(ListControlsTest, ProjectListReadsEachRowsKeysOncePerFill)
         ASSERT_LT(list.GetItemText(i - 1, 1).Compare(list.GetItemText(i, 1)), 0) << i;
 }
 
-TEST_F(ListControlsTest, SheetListReadsEachRowsKeysOncePerFill)
+TEST_F(ListControlsTest, SheetListSortsWithoutReadingRecords)
 {
     Seeded ids = SeedMain();
     const int added = 200;
@@ -211,11 +216,33 @@ TEST_F(ListControlsTest, SheetListReadsEachRowsKeysOncePerFill)
     ASSERT_GE(n, added);
     korvalin::work::ResetSteps();
     ASSERT_TRUE(list.Fill(ids.workLos1));
-    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), n);
+    EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), 0);
     korvalin::work::ResetSteps();
     ClickHeader(list, 2);
     EXPECT_EQ(korvalin::work::Steps(korvalin::work::ListKeyRead), 0);
     EXPECT_LE(korvalin::work::Steps(korvalin::work::ListCompare), long(n * 11));
+}
+
+// The day keys order every pair of times as their "%Y%m%d" texts do: around
+// local midnight, the switches to and from summer time, before 1970 and at
+// the ends of the LONG range.
+TEST(ListSortKeysTest, DayKeysOrderAsTheirDayTexts)
+{
+    const LONG times[] = {
+        LONG(0x80000000), -1, 0, 1, 82800 - 1, 82800, // 1970-01-01/02 at local midnight
+        1616893199, 1616893200, 1616896800,            // 2021-03-28 01:59:59, 03:00, 04:00 local
+        1635634799, 1635638400, 1635642000,            // 2021-10-31 around 03:00 local
+        1609455599, 1609455600,                        // 2020-12-31 23:59:59 and 2021-01-01 00:00 local
+        -2000000000, 951782400, 0x7fffffff,
+    };
+    for (LONG a : times) {
+        EXPECT_EQ(DayKey(a), std::stol(CTime(a).Format("%Y%m%d").GetString())) << a;
+        for (LONG b : times) {
+            const int byText = CTime(a).Format("%Y%m%d").Compare(CTime(b).Format("%Y%m%d"));
+            const int byKey = CompareNumbers(DayKey(a), DayKey(b));
+            EXPECT_EQ(byKey, (byText > 0) - (byText < 0)) << a << " " << b;
+        }
+    }
 }
 
 // Partial-work texts: at the first text where two sheets differ, the one

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTreeWidget>
 
 namespace {
@@ -56,6 +57,8 @@ NativeListView::NativeListView(DWORD style, DWORD exStyle, int id, QWidget* pare
     SetWidget(m_tree);
     ApplyLook();
 }
+
+NativeListView::~NativeListView() = default;
 
 int NativeListView::IndexOf(const QTreeWidgetItem* item) const
 {
@@ -112,6 +115,7 @@ int NativeListView::InsertColumn(int index, const CString& heading, int format, 
     int count = ColumnCount();
     int at = index > count ? count : index;
     m_formats.insert(m_formats.begin() + at, at == 0 ? LVCFMT_LEFT : format);
+    m_blankRow.reset();
     QStringList headings;
     for (int c = 0; c < count; ++c)
         headings << m_tree->headerItem()->text(c);
@@ -154,6 +158,7 @@ BOOL NativeListView::DeleteColumn(int index)
         }
     }
     m_formats.erase(m_formats.begin() + index);
+    m_blankRow.reset();
     if (!m_formats.empty())
         m_formats[0] = LVCFMT_LEFT;
     m_tree->setColumnCount(count - 1);
@@ -184,10 +189,13 @@ int NativeListView::InsertItem(int index, const CString& text)
     if (index < 0)
         return -1;
     int at = index > ItemCount() ? ItemCount() : index;
-    auto* item = new QTreeWidgetItem;
+    if (!m_blankRow) {
+        m_blankRow = std::make_unique<QTreeWidgetItem>();
+        for (int c = 0; c < ColumnCount(); ++c)
+            Align(m_blankRow.get(), c);
+    }
+    auto* item = new QTreeWidgetItem(*m_blankRow);
     item->setText(0, AfxToQString(text));
-    for (int c = 0; c < ColumnCount(); ++c)
-        Align(item, c);
     m_pushing = true;
     m_tree->insertTopLevelItem(at, item);
     m_pushing = false;
@@ -257,15 +265,30 @@ void NativeListView::Report(int index, UINT oldState, UINT newState)
 
 void NativeListView::PushToWidget()
 {
-    m_pushing = true;
-    QTreeWidgetItem* current = nullptr;
-    for (const Row& row : m_rows) {
-        row.item->setSelected((row.state & LVIS_SELECTED) != 0);
-        if (row.state & LVIS_FOCUSED)
-            current = row.item;
+    // One selection of all selected rows: an item's own setSelected looks
+    // its row up among all rows, so a push row by row cost n² steps.
+    QAbstractItemModel* model = m_tree->model();
+    const int lastColumn = std::max(ColumnCount() - 1, 0);
+    QItemSelection selection;
+    int current = -1;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].state & LVIS_FOCUSED)
+            current = int(i);
+        if (!(m_rows[i].state & LVIS_SELECTED))
+            continue;
+        size_t last = i;
+        while (last + 1 < m_rows.size() && (m_rows[last + 1].state & LVIS_SELECTED)) {
+            ++last;
+            if (m_rows[last].state & LVIS_FOCUSED)
+                current = int(last);
+        }
+        selection.select(model->index(int(i), 0), model->index(int(last), lastColumn));
+        i = last;
     }
-    if (current)
-        m_tree->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    m_pushing = true;
+    m_tree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (current >= 0)
+        m_tree->selectionModel()->setCurrentIndex(model->index(current, 0), QItemSelectionModel::NoUpdate);
     m_pushing = false;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/controls/ListViewTypes.h"
 #include "platform/ui/native/NativeWindow.h"
 
+#include <memory>
 #include <vector>
 
 class QTreeWidget;
@@ -19,6 +20,7 @@ class QTreeWidgetItem;
 class NativeListView : public NativeWindow {
 public:
     NativeListView(DWORD style, DWORD exStyle, int id, QWidget* parent);
+    ~NativeListView() override;
 
     bool TakesFocus() const override { return true; }
 
@@ -67,6 +69,9 @@ private:
     QTreeWidget* m_tree = nullptr;
     std::vector<Row> m_rows;
     std::vector<int> m_formats;
+    // An empty row with the columns' alignments, copied for every new row:
+    // the copies share its alignments instead of setting each of them.
+    std::unique_ptr<QTreeWidgetItem> m_blankRow;
     DWORD m_extended = 0;
     int m_rowHeight = 0;
     bool m_pushing = false;

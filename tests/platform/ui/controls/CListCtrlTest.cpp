@@ -5,12 +5,15 @@
 #include "tests/platform/ui/TestDialog.h"
 
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QPalette>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace korvalin::test {
 namespace {
@@ -201,6 +204,61 @@ TEST_F(CListCtrlTest, SortItemsMovesTheRowsOfTheWidgetInOneStep)
         EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), rows - 8);
         EXPECT_TRUE(tree->topLevelItem(rows - 8)->isSelected());
         EXPECT_EQ(tree->currentItem(), tree->topLevelItem(rows - 8));
+    });
+}
+
+// An item's own setSelected looks its row up among all rows, so handing the
+// states to the widget row by row cost n² steps per change: each change and
+// each sort reaches the widget as one new selection, which shows exactly the
+// rows' states.
+TEST_F(CListCtrlTest, RowStatesReachTheWidgetInOneSelectionPerChange)
+{
+    WithList([](TestDialog&, CListCtrl& list, DialogScript&) {
+        list.DeleteAllItems();
+        const int rows = 2000;
+        for (int i = 0; i < rows; ++i)
+            list.SetItemData(list.InsertItem(i, std::to_string(rows - i).c_str()), DWORD_PTR(rows - i));
+        auto* tree = static_cast<QTreeWidget*>(list.GetQWidget());
+        int selections = 0;
+        QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, [&] { ++selections; });
+        const UINT both = LVIS_SELECTED | LVIS_FOCUSED;
+        struct Case {
+            const char* what;
+            std::function<void()> change;
+            int selections; // at most
+            int selected;
+        };
+        const Case cases[] = {
+            {"one row selected and focused", [&] { list.SetItemState(10, both, both); }, 1, 1},
+            {"a second row selected", [&] { list.SetItemState(11, LVIS_SELECTED, LVIS_SELECTED); }, 1, 2},
+            {"a block selected one by one",
+             [&] {
+                 for (int i = 500; i < 510; ++i)
+                     list.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
+             },
+             10, 12},
+            // Taking the rows out drops their selection first.
+            {"sorted", [&] { list.SortItems(&CompareCounted, 0); }, 2, 12},
+            {"every row selected", [&] { list.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED); }, 1, rows},
+            {"none selected", [&] { list.SetItemState(-1, 0, LVIS_SELECTED); }, 1, 0},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            selections = 0;
+            c.change();
+            EXPECT_LE(selections, c.selections);
+            EXPECT_EQ(list.GetSelectedCount(), c.selected);
+            int focused = -1;
+            for (int i = 0; i < rows; ++i) {
+                ASSERT_EQ(tree->topLevelItem(i)->isSelected(), list.GetItemState(i, LVIS_SELECTED) != 0) << i;
+                if (list.GetItemState(i, LVIS_FOCUSED))
+                    focused = i;
+            }
+            ASSERT_GE(focused, 0);
+            EXPECT_EQ(tree->currentItem(), tree->topLevelItem(focused));
+        }
+        // The focused row (text "1990") is at its sorted place, and still current.
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), rows - 11);
     });
 }
 
