@@ -10,6 +10,11 @@
 //   primary key), and equal sort keys are in primary-key order too. Text sorts
 //   case-insensitively in German order. Rows deleted meanwhile are skipped;
 //   rows added through this dynaset are appended to it.
+// - forward-only snapshot (dbOpenSnapshot with dbForwardOnly): read-only, the
+//   rows of filter and sort as a dynaset would give them, read by one
+//   statement stepped once per MoveNext; only MoveNext and Requery move it.
+//   The statement stays open until EOF, Requery or Close, so a walk ends
+//   before a schema change; a write during the walk may or may not be seen.
 // Errors throw CDaoException* from "DAO.Recordset" with the legacy numbers
 // (3020 Update without Edit/AddNew, 3021 no current record, 3022 duplicate
 // key, 3163 text too long, 3251 not for this kind, 3265 unknown table or
@@ -24,6 +29,7 @@
 #include "platform/dao/COleVariant.h"
 #include "platform/dao/DaoCatalog.h"
 #include "platform/dao/DaoFieldBinding.h"
+#include "platform/dao/DaoForwardScan.h"
 #include "platform/dao/DaoStatement.h"
 #include "platform/dao/DaoTypes.h"
 
@@ -125,6 +131,9 @@ private:
     bool FetchLive(Direction direction);
     bool FetchKeyset(ptrdiff_t start, int step);
     void LoadKeyset();
+    // Forward-only snapshot: runs the scan, and loads the row it stands on.
+    void StartScan();
+    void LoadScanRow();
     void Move(Direction direction);
     void LeaveEditMode();
     void SaveMembers();
@@ -148,6 +157,7 @@ private:
     std::vector<int> m_keyColumns; // table column positions of the current index
 
     std::vector<int64_t> m_keyset;
+    korvalin::dao::ForwardScan m_scan;
     ptrdiff_t m_pos = -1;
     bool m_gap = false;
 

@@ -2,6 +2,8 @@
 
 #include "platform/dao/CDaoException.h"
 
+#include "platform/core/WorkCount.h"
+
 #include <sqlite3.h>
 
 #include <charconv>
@@ -72,6 +74,7 @@ void ExecSql(sqlite3* db, const std::string& sql, const char* source)
 
 Statement::Statement(sqlite3* db, const std::string& sql, const char* source) : m_db(db), m_source(source)
 {
+    work::Step(work::SqlPrepare);
     int rc = sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(m_stmt);
@@ -123,6 +126,7 @@ void Statement::BindText(int index, std::string_view text)
 
 bool Statement::Step()
 {
+    work::Step(work::SqlStep);
     int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
