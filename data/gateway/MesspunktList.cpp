@@ -69,20 +69,23 @@ void MesspunktList::LoadBauleistung(IMesspunktStore* db, LONG bauleistungId, LON
     CTable_Messpunkt points(&db->GetDatabase());
     points.m_strFilter.Format("Bauleistung_ID = %d", bauleistungId);
     points.m_strSort = "LfdNr";
-    points.Open(dbOpenDynaset);
+    points.Open(dbOpenSnapshot, nullptr, dbForwardOnly);
     for (; !points.IsEOF(); points.MoveNext())
         AppendPointRow(points.m_Data);
     points.Close();
 
     CTable_Aufmassblatt sheets(&db->GetDatabase());
     sheets.OpenForBauleistung(bauleistungId, "");
+    CTable_Messung measurements(&db->GetDatabase());
     for (; !sheets.IsEOF(); sheets.MoveNext()) {
         const CAufmassblatt sheet = sheets.m_Data;
         if (sheet.Aufmassblatt_ID == leaveOut && !allSheets)
             continue;
-        CTable_Messung measurements(&db->GetDatabase());
         measurements.m_strFilter.Format("Aufmassblatt_ID = %d", sheet.Aufmassblatt_ID);
-        measurements.Open(dbOpenDynaset);
+        if (measurements.IsOpen())
+            measurements.Requery();
+        else
+            measurements.Open(dbOpenSnapshot, nullptr, dbForwardOnly);
         for (; !measurements.IsEOF(); measurements.MoveNext()) {
             CMesspunkt* point = FindLoaded(measurements.m_Data.LfdNr);
             if (!point)
@@ -91,8 +94,8 @@ void MesspunktList::LoadBauleistung(IMesspunktStore* db, LONG bauleistungId, LON
             measurement.Assign(measurements.m_Data, *point);
             Join(*point, measurement, sheet, work);
         }
-        measurements.Close();
     }
+    measurements.Close();
     sheets.Close();
 }
 

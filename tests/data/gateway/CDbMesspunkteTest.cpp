@@ -334,37 +334,54 @@ TEST_F(MesspunkteTest, APointRowThatCannotBeReadIsReportedAtEachMeasurementThatN
     EXPECT_EQ(all.GetAt(3).Station, 0.3f);
 }
 
-TEST_F(MesspunkteTest, ReadingEveryMeasurementStepsOnceAPointAndOnceAMeasurement)
+TEST_F(MesspunkteTest, ReadingTheListsStepsOnceAPointAndOnceAMeasurement)
 {
     // Three sheets measuring a third of the points each: the work grows by
     // one step per point and one per measurement, and no statement is
     // prepared per row.
-    long steps[2] = {};
-    long prepares[2] = {};
+    struct Loader {
+        const char* name;
+        std::function<INT_PTR(MesspunktList&)> load;
+    };
+    const Loader loaders[] = {
+        {"every measurement", [&](MesspunktList& list) {
+             list.LoadAll(&m_db, m_work);
+             return list.GetSize();
+         }},
+        {"every point", [&](MesspunktList& list) {
+             list.LoadBauleistung(&m_db, m_work, -1, 0.0f, TRUE);
+             return list.GetSize();
+         }},
+    };
     const int sizes[2] = {60, 240};
-    for (int k = 0; k < 2; ++k) {
-        CBauleistung work;
-        work.Name = "Zählung";
-        ASSERT_TRUE(m_db.AddBauleistung(work));
-        m_work = work.Bauleistung_ID;
-        const LONG sheets[3] = {AddSheet(1), AddSheet(2), AddSheet(3)};
-        m_db.m_Database.BeginTrans();
-        for (int i = 1; i <= sizes[k]; ++i) {
-            AddPoint(float(i), float(i) / 10.0f);
-            AddMeasurement(sheets[(i - 1) * 3 / sizes[k]], float(i), 4.0f);
+    for (const Loader& loader : loaders) {
+        SCOPED_TRACE(loader.name);
+        long steps[2] = {};
+        long prepares[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            CBauleistung work;
+            work.Name = "Zählung";
+            ASSERT_TRUE(m_db.AddBauleistung(work));
+            m_work = work.Bauleistung_ID;
+            const LONG sheets[3] = {AddSheet(1), AddSheet(2), AddSheet(3)};
+            m_db.m_Database.BeginTrans();
+            for (int i = 1; i <= sizes[k]; ++i) {
+                AddPoint(float(i), float(i) / 10.0f);
+                AddMeasurement(sheets[(i - 1) * 3 / sizes[k]], float(i), 4.0f);
+            }
+            m_db.m_Database.CommitTrans();
+            MesspunktList list;
+            loader.load(list); // the first load also prepares the gateway's own statements
+            korvalin::work::ResetSteps();
+            ASSERT_EQ(loader.load(list), sizes[k]);
+            steps[k] = korvalin::work::Steps(korvalin::work::SqlStep);
+            prepares[k] = korvalin::work::Steps(korvalin::work::SqlPrepare);
+            EXPECT_EQ(list.GetAt(sizes[k] - 1).Station, float(sizes[k]) / 10.0f);
+            EXPECT_EQ(list.GetAt(sizes[k] - 1).Aufmassblatt_ID, sheets[2]);
         }
-        m_db.m_Database.CommitTrans();
-        MesspunktList all;
-        all.LoadAll(&m_db, m_work); // the first load also prepares the gateway's own statements
-        korvalin::work::ResetSteps();
-        all.LoadAll(&m_db, m_work);
-        steps[k] = korvalin::work::Steps(korvalin::work::SqlStep);
-        prepares[k] = korvalin::work::Steps(korvalin::work::SqlPrepare);
-        ASSERT_EQ(all.GetSize(), sizes[k]);
-        EXPECT_EQ(all.GetAt(sizes[k] - 1).Station, float(sizes[k]) / 10.0f);
+        EXPECT_LE(steps[1] - steps[0], 2 * (sizes[1] - sizes[0])) << steps[0] << " " << steps[1];
+        EXPECT_EQ(prepares[1], prepares[0]);
     }
-    EXPECT_LE(steps[1] - steps[0], 2 * (sizes[1] - sizes[0])) << steps[0] << " " << steps[1];
-    EXPECT_EQ(prepares[1], prepares[0]);
 }
 
 TEST_F(MesspunkteTest, TheCurrentSheetIsLeftOutUnlessAllSheetsAreAsked)
