@@ -1,5 +1,5 @@
 // CDaoRecordset: the rows of one table, bound by column name to the members
-// a derived class names in DoFieldExchange. Two kinds:
+// a derived class names in DoFieldExchange. Three kinds:
 // - table-type (dbOpenTable): live; walks follow the current index
 //   (SetCurrentIndex) and see rows added or removed through any recordset;
 //   Seek("=") positions on a key of that index. Without a current index rows
@@ -12,7 +12,9 @@
 //   rows added through this dynaset are appended to it.
 // - forward-only snapshot (dbOpenSnapshot with dbForwardOnly): read-only, the
 //   rows of filter and sort as a dynaset would give them, read by one
-//   statement stepped once per MoveNext; only MoveNext and Requery move it.
+//   statement stepped once per MoveNext; only MoveNext and Requery move it
+//   (other moves, SetBookmark and GetRecordCount: 3251; a snapshot without
+//   dbForwardOnly: 3251 at Open).
 //   The statement stays open until EOF, Requery or Close, so a walk ends
 //   before a schema change; a write during the walk may or may not be seen.
 // Errors throw CDaoException* from "DAO.Recordset" with the legacy numbers
