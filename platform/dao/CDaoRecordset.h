@@ -15,8 +15,9 @@
 //   statement stepped once per MoveNext; only MoveNext and Requery move it
 //   (other moves, SetBookmark and GetRecordCount: 3251; a snapshot without
 //   dbForwardOnly: 3251 at Open).
-//   The statement stays open until EOF, Requery or Close, so a walk ends
-//   before a schema change; a write during the walk may or may not be seen.
+//   The statement stays open until EOF, Requery or Close: a schema change
+//   meanwhile is refused (3008) and ends the walk with an error at its next
+//   move; a write during the walk may or may not be seen by it.
 // Errors throw CDaoException* from "DAO.Recordset" with the legacy numbers
 // (3020 Update without Edit/AddNew, 3021 no current record, 3022 duplicate
 // key, 3163 text too long, 3251 not for this kind, 3265 unknown table or

@@ -211,14 +211,17 @@ TEST_F(CDaoSnapshotTest, ARowAMemberCannotHoldFailsItsMoveAndTheWalkGoesOn)
     EXPECT_TRUE(rs.IsEOF());
 }
 
-TEST_F(CDaoSnapshotTest, AClosedWalkLetsTheSchemaChangeAndAnOpenOneLetsTheDatabaseClose)
+TEST_F(CDaoSnapshotTest, AnOpenWalkRefusesASchemaChangeAndLetsTheDatabaseClose)
 {
     AddRows();
     rs.Open(dbOpenSnapshot, nullptr, dbForwardOnly);
     rs.MoveNext();
+    EXPECT_EQ(DaoErrorOf([&] { file.Db().Execute("ALTER TABLE Probe ALTER COLUMN Kurz REAL", dbFailOnError); }), 3008);
+    // The refused change was rolled back under the walk, which ends with an error.
+    EXPECT_EQ(DaoErrorOf([&] { rs.MoveNext(); }), 3000);
     rs.Close();
-    // Closed, the walk holds no statement: the table can change its schema.
-    file.Db().Execute("ALTER TABLE Probe ALTER COLUMN Wert REAL", dbFailOnError);
+    file.Db().Execute("ALTER TABLE Probe ALTER COLUMN Kurz REAL", dbFailOnError);
+
     rs.Open(dbOpenSnapshot, nullptr, dbForwardOnly);
     rs.MoveNext();
     file.Db().Close();
