@@ -26,11 +26,11 @@
 // 7. Every cached statement is reset after each use, so none blocks a
 //    schema change or the end of a transaction; only a forward-only
 //    snapshot's scan stays open between moves, until EOF, Requery or Close.
+// 8. Values reach SQL only as bound parameters; SQL text holds only quoted
+//    catalogue names.
 // 9. Forward-only snapshot: read-only (m_bReadOnly), no keyset; the position
 //    is the row the scan stands on. A row whose value a member cannot hold
 //    throws from the move with the scan on that row, and MoveNext goes on.
-// 8. Values reach SQL only as bound parameters; SQL text holds only quoted
-//    catalogue names.
 #include "platform/dao/CDaoRecordset.h"
 
 #include "platform/dao/CDaoDatabase.h"
