@@ -1,11 +1,11 @@
 // The cost of evaluating a work item of 1 000, 10 000 and 100 000 measuring
 // points over five layers on a generated database: reading the points and
-// objects through the gateway alone (and, as its floor, the two ordered
-// range scans on the SQLite API), the whole evaluation (rows, statistics,
-// compensation, single-value lists and deduction amounts) on inputs served
-// from memory, and both together; the computation also for all points at one
-// station and for one object every 2.5 points. The time per point is printed
-// as the counter per_point.
+// objects through the gateway alone (and, as its floors, the two ordered
+// range scans on the SQLite API, also in index order without a sort), the
+// whole evaluation (rows, statistics, compensation, single-value lists and
+// deduction amounts) on inputs served from memory, and both together; the
+// computation also for all points at one station and for one object every
+// 2.5 points. The time per point is printed as the counter per_point.
 #include "bench/ScratchFolder.h"
 #include "evaluation/CAbzugTabelle.h"
 #include "evaluation/CAusgleich.h"
@@ -183,6 +183,53 @@ void BM_ReadPointsFloor(benchmark::State& state)
     PerPoint(state);
 }
 
+// The same two reads as range scans in index order: the join above makes
+// SQLite sort the measurements in a temporary B-tree, here they come sheet
+// by sheet in id order (the order the program reads them in).
+void BM_ReadPointsIndexFloor(benchmark::State& state)
+{
+    BenchWorkItem item(int(state.range(0)));
+    sqlite3* db = item.Db().m_Database.Handle();
+    sqlite3_stmt* points = nullptr;
+    sqlite3_stmt* sheets = nullptr;
+    sqlite3_stmt* measurements = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT * FROM Messpunkt WHERE Bauleistung_ID = ? ORDER BY LfdNr", -1, &points,
+                           nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "SELECT Aufmassblatt_ID FROM Aufmassblatt WHERE Bauleistung_ID = ? ORDER BY Aufmassblatt_ID",
+                           -1, &sheets, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "SELECT * FROM Messung WHERE Aufmassblatt_ID = ? ORDER BY LfdNr", -1, &measurements,
+                           nullptr) != SQLITE_OK)
+        std::abort();
+    auto readAll = [](sqlite3_stmt* scan, double& sum, size_t& text) {
+        while (sqlite3_step(scan) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(scan); ++c) {
+                if (sqlite3_column_type(scan, c) == SQLITE_TEXT)
+                    text += std::string(reinterpret_cast<const char*>(sqlite3_column_text(scan, c))).size();
+                else
+                    sum += sqlite3_column_double(scan, c);
+            }
+        sqlite3_reset(scan);
+    };
+    for (auto _ : state) {
+        double sum = 0;
+        size_t text = 0;
+        sqlite3_bind_int(points, 1, int(item.Db().m_BL_ID));
+        readAll(points, sum, text);
+        sqlite3_bind_int(sheets, 1, int(item.Db().m_BL_ID));
+        while (sqlite3_step(sheets) == SQLITE_ROW) {
+            sqlite3_bind_int(measurements, 1, sqlite3_column_int(sheets, 0));
+            readAll(measurements, sum, text);
+        }
+        sqlite3_reset(sheets);
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(text);
+    }
+    sqlite3_finalize(points);
+    sqlite3_finalize(sheets);
+    sqlite3_finalize(measurements);
+    PerPoint(state);
+}
+
 // The inputs read once, then served from memory: the computation alone.
 class MemoryDaten : public IAuswertungDaten {
 public:
@@ -287,6 +334,7 @@ void BM_Evaluate(benchmark::State& state)
 
 BENCHMARK(BM_ReadPoints)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadPointsFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadPointsIndexFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Compute)->Arg(1000)->Arg(8000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ComputeOneStation)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ComputeObjects)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

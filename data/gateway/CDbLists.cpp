@@ -56,7 +56,7 @@ void CDb::ForEachRow(LONG bauleistungId, const std::function<void(const CBLObjek
 {
     CTable_Objekt table(&m_Database);
     table.m_strFilter.Format("Bauleistung_ID = %d", bauleistungId);
-    table.Open(dbOpenDynaset);
+    table.Open(dbOpenSnapshot, nullptr, dbForwardOnly);
     for (; !table.IsEOF(); table.MoveNext()) {
         CBLObjekt object;
         korvalin::ReadColumns(table, object, kObjektColumns);

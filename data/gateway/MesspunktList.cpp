@@ -10,6 +10,7 @@
 #include "data/gateway/IMesspunktStore.h"
 #include "data/records/MesspunktAreas.h"
 #include "data/gateway/MessungCursor.h"
+#include "data/gateway/MesspunktIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,20 +69,23 @@ void MesspunktList::LoadBauleistung(IMesspunktStore* db, LONG bauleistungId, LON
     CTable_Messpunkt points(&db->GetDatabase());
     points.m_strFilter.Format("Bauleistung_ID = %d", bauleistungId);
     points.m_strSort = "LfdNr";
-    points.Open(dbOpenDynaset);
+    points.Open(dbOpenSnapshot, nullptr, dbForwardOnly);
     for (; !points.IsEOF(); points.MoveNext())
         AppendPointRow(points.m_Data);
     points.Close();
 
     CTable_Aufmassblatt sheets(&db->GetDatabase());
     sheets.OpenForBauleistung(bauleistungId, "");
+    CTable_Messung measurements(&db->GetDatabase());
     for (; !sheets.IsEOF(); sheets.MoveNext()) {
         const CAufmassblatt sheet = sheets.m_Data;
         if (sheet.Aufmassblatt_ID == leaveOut && !allSheets)
             continue;
-        CTable_Messung measurements(&db->GetDatabase());
         measurements.m_strFilter.Format("Aufmassblatt_ID = %d", sheet.Aufmassblatt_ID);
-        measurements.Open(dbOpenDynaset);
+        if (measurements.IsOpen())
+            measurements.Requery();
+        else
+            measurements.Open(dbOpenSnapshot, nullptr, dbForwardOnly);
         for (; !measurements.IsEOF(); measurements.MoveNext()) {
             CMesspunkt* point = FindLoaded(measurements.m_Data.LfdNr);
             if (!point)
@@ -90,8 +94,8 @@ void MesspunktList::LoadBauleistung(IMesspunktStore* db, LONG bauleistungId, LON
             measurement.Assign(measurements.m_Data, *point);
             Join(*point, measurement, sheet, work);
         }
-        measurements.Close();
     }
+    measurements.Close();
     sheets.Close();
 }
 
@@ -130,18 +134,31 @@ void MesspunktList::LoadAll(IMesspunktStore* db, LONG bauleistungId)
 
     CTable_Aufmassblatt sheets(&db->GetDatabase());
     sheets.OpenForBauleistung(bauleistungId, "");
-    MessungCursor cursor(db, bauleistungId);
+    // One ordered pass over each sheet's measurements and one over the
+    // points, instead of a read and a Seek per measurement.
+    MesspunktIndex points(db, bauleistungId);
+    CTable_Messung measurements(&db->GetDatabase());
+    measurements.m_strSort = "LfdNr";
     for (; !sheets.IsEOF(); sheets.MoveNext()) {
         const CAufmassblatt sheet = sheets.m_Data;
-        for (cursor.Open(sheet.Aufmassblatt_ID); !cursor.IsEOF(); cursor.MoveNext()) {
+        measurements.m_strFilter.Format("Aufmassblatt_ID = %d", sheet.Aufmassblatt_ID);
+        if (measurements.IsOpen())
+            measurements.Requery();
+        else
+            measurements.Open(dbOpenSnapshot, nullptr, dbForwardOnly);
+        for (; !measurements.IsEOF(); measurements.MoveNext()) {
+            CMessung measurement;
+            static_cast<Messung_Data&>(measurement) = measurements.m_Data;
+            Messpunkt_Data row;
+            MessungCursor::AttachPoint(measurement, row, points.Read(measurement.LfdNr, row));
             CMesspunkt point;
-            cursor.ReadPoint(point, sheet, work);
+            MessungCursor::JoinRow(point, measurement, row, sheet, work);
             Add(point);
             if (point.Station > StationMax)
                 StationMax = point.Station;
         }
     }
-    cursor.Close();
+    measurements.Close();
     sheets.Close();
 }
 

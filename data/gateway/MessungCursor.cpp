@@ -33,13 +33,18 @@ void MessungCursor::ReadCurrent()
     if (m_pMessung->IsEOF())
         return;
     static_cast<Messung_Data&>(m_Messung) = m_pMessung->m_Data;
-    if (m_pDb->ReadMesspunktData(m_BL_ID, m_Messung.LfdNr, m_Punkt)) {
-        m_Messung.Station = m_Punkt.Station;
-        m_Messung.LZA = m_Punkt.LZA;
+    AttachPoint(m_Messung, m_Punkt, m_pDb->ReadMesspunktData(m_BL_ID, m_Messung.LfdNr, m_Punkt));
+}
+
+void MessungCursor::AttachPoint(CMessung& measurement, Messpunkt_Data& point, bool found)
+{
+    if (found) {
+        measurement.Station = point.Station;
+        measurement.LZA = point.LZA;
     } else {
-        m_Messung.Station = 0.0f;
-        m_Messung.LZA.Empty();
-        m_Punkt.Clear();
+        measurement.Station = 0.0f;
+        measurement.LZA.Empty();
+        point.Clear();
     }
 }
 
@@ -59,14 +64,20 @@ void MessungCursor::Close()
 
 void MessungCursor::ReadPoint(CMesspunkt& out, const CAufmassblatt& sheet, const CBauleistung& work) const
 {
+    JoinRow(out, m_Messung, m_Punkt, sheet, work);
+}
+
+void MessungCursor::JoinRow(CMesspunkt& out, const CMessung& measurement, const Messpunkt_Data& point,
+                            const CAufmassblatt& sheet, const CBauleistung& work)
+{
     out = CMesspunkt();
     out.Bauleistung_ID = sheet.Bauleistung_ID;
-    out.LfdNr = m_Messung.LfdNr;
-    out.Station = m_Messung.Station;
-    out.LZA = m_Messung.LZA;
-    out.Bemerkungen = m_Messung.Bemerkungen;
-    korvalin::AreasFromRow(m_Punkt, out.Flaeche);
-    MesspunktList::Join(out, m_Messung, sheet, work);
+    out.LfdNr = measurement.LfdNr;
+    out.Station = measurement.Station;
+    out.LZA = measurement.LZA;
+    out.Bemerkungen = measurement.Bemerkungen;
+    korvalin::AreasFromRow(point, out.Flaeche);
+    MesspunktList::Join(out, measurement, sheet, work);
 }
 
 bool MessungCursor::Store(const CMessung& measurement, bool& changed)

@@ -38,6 +38,12 @@ public:
     // A joined point from the current measurement: remark of the measurement,
     // areas of its measuring point.
     void ReadPoint(CMesspunkt& out, const CAufmassblatt& sheet, const CBauleistung& work) const;
+    // The measurement takes station and label of its point row when found,
+    // else 0 and empty, and the row is cleared.
+    static void AttachPoint(CMessung& measurement, Messpunkt_Data& point, bool found);
+    // ReadPoint of a measurement and its point row.
+    static void JoinRow(CMesspunkt& out, const CMessung& measurement, const Messpunkt_Data& point,
+                        const CAufmassblatt& sheet, const CBauleistung& work);
     // Writes the measurement (update, else insert) and its measuring point:
     // an existing point changes only its station and label, a new one starts
     // with zero areas and no remark. changed becomes true when anything was

@@ -12,6 +12,8 @@ enum Counter : int {
     ObjektCompare,   // comparisons of the object sort
     ListCompare,     // comparisons of a list view's sort
     ListKeyRead,     // records read for the sort keys of a list
+    SqlPrepare,      // SQL statements the database layer prepared
+    SqlStep,         // steps of the database layer's statements
     CounterCount
 };
 

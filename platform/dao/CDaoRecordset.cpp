@@ -24,14 +24,17 @@
 //    CancelUpdate, a move or Close; m_saved then holds the members from
 //    before, which CancelUpdate restores. A failed Update keeps mode and buffer.
 // 7. Every cached statement is reset after each use, so none blocks a
-//    schema change or the end of a transaction.
+//    schema change or the end of a transaction; only a forward-only
+//    snapshot's scan stays open between moves, until EOF, Requery or Close.
 // 8. Values reach SQL only as bound parameters; SQL text holds only quoted
 //    catalogue names.
+// 9. Forward-only snapshot: read-only (m_bReadOnly), no keyset; the position
+//    is the row the scan stands on. A row whose value a member cannot hold
+//    throws from the move with the scan on that row, and MoveNext goes on.
 #include "platform/dao/CDaoRecordset.h"
 
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoFieldExchange.h"
-#include "platform/dao/DaoCollation.h"
 #include "platform/dao/DaoConvert.h"
 #include "platform/dao/DaoSqlParser.h"
 #include "platform/dao/DaoWriteFault.h"
@@ -106,7 +109,8 @@ void CDaoRecordset::Open(int nOpenType, LPCTSTR lpszSQL, int nOptions)
         Throw(AFX_DAO_ERROR_NOT_OPEN);
     m_pDatabase->RequireOpen(kSource);
     int type = nOpenType == AFX_DAO_USE_DEFAULT_TYPE ? m_nDefaultType : nOpenType;
-    if (type != dbOpenTable && type != dbOpenDynaset)
+    const bool forwardOnly = (nOptions & dbForwardOnly) != 0;
+    if (type == dbOpenSnapshot ? !forwardOnly : (type != dbOpenTable && type != dbOpenDynaset) || forwardOnly)
         Throw(AFX_DAO_ERROR_NOT_SUPPORTED);
     if (type == dbOpenTable && (!m_strFilter.IsEmpty() || !m_strSort.IsEmpty()))
         Throw(AFX_DAO_ERROR_NOT_SUPPORTED);
@@ -129,7 +133,7 @@ void CDaoRecordset::Open(int nOpenType, LPCTSTR lpszSQL, int nOptions)
     m_pOpenDatabase = m_pDatabase;
     m_table = table->name;
     m_nOpenType = type;
-    m_bReadOnly = (nOptions & dbReadOnly) != 0;
+    m_bReadOnly = (nOptions & dbReadOnly) != 0 || type == dbOpenSnapshot;
     m_bindings = std::move(bindings);
     m_pOpenDatabase->RegisterRecordset(this);
     m_bOpen = true;
@@ -138,9 +142,13 @@ void CDaoRecordset::Open(int nOpenType, LPCTSTR lpszSQL, int nOptions)
         FindTableDef();
         ResolveBindings();
         BuildQueries();
-        if (m_nOpenType == dbOpenDynaset)
-            LoadKeyset();
-        PositionFirst();
+        if (m_nOpenType == dbOpenSnapshot) {
+            StartScan();
+        } else {
+            if (m_nOpenType == dbOpenDynaset)
+                LoadKeyset();
+            PositionFirst();
+        }
     } catch (CDaoException*) {
         Close();
         throw;
@@ -157,6 +165,7 @@ void CDaoRecordset::Close()
     for (Statement& statement : m_statements)
         statement = Statement();
     m_partialUpdates.clear();
+    m_scan.Clear();
     for (std::string& sql : m_sql)
         sql.clear();
     m_pOpenDatabase->UnregisterRecordset(this);
@@ -220,11 +229,7 @@ void CDaoRecordset::Refresh()
 
 std::string CDaoRecordset::ColumnExpression(int column) const
 {
-    const ColumnDef& c = Table().columns[size_t(column)];
-    std::string expression = QuoteIdentifier(c.name);
-    if (IsTextType(c.type))
-        expression += std::string(" COLLATE ") + kGermanCollation;
-    return expression;
+    return OrderExpression(Table().columns[size_t(column)]);
 }
 
 std::string CDaoRecordset::IndexOrder(bool descending) const
@@ -392,24 +397,8 @@ void CDaoRecordset::LoadKeyset()
     const TableDef& table = Table();
     Filter filter = ParseFilter(m_strFilter.Str(), kSource);
     Sort sort = ParseSort(m_strSort.Str(), kSource);
-    std::string sql = "SELECT rowid FROM " + QuoteIdentifier(table.name);
-    for (size_t i = 0; i < filter.size(); ++i) {
-        const ColumnDef* column = table.FindColumn(filter[i].column);
-        if (!column)
-            Throw(AFX_DAO_ERROR_ITEM_NOT_FOUND, filter[i].column.c_str());
-        sql += (i ? " OR " : " WHERE ") + QuoteIdentifier(column->name) + " = ?";
-    }
-    std::string order;
-    for (const SortKey& key : sort) {
-        int column = table.ColumnIndex(key.column);
-        if (column < 0)
-            Throw(AFX_DAO_ERROR_ITEM_NOT_FOUND, key.column.c_str());
-        order += ColumnExpression(column) + (key.descending ? " DESC, " : ", ");
-    }
-    if (const IndexDef* primary = table.PrimaryIndex())
-        for (const std::string& column : primary->columns)
-            order += ColumnExpression(table.ColumnIndex(column)) + ", ";
-    sql += " ORDER BY " + order + "rowid";
+    const std::string sql =
+        "SELECT rowid FROM " + QuoteIdentifier(table.name) + FilterAndOrderSql(table, filter, sort, kSource);
 
     if (sql != m_sql[QueryKeyset]) {
         m_statements[QueryKeyset] = Statement();
@@ -427,11 +416,46 @@ void CDaoRecordset::LoadKeyset()
     m_gap = false;
 }
 
+void CDaoRecordset::StartScan()
+{
+    const TableDef& table = Table();
+    Filter filter = ParseFilter(m_strFilter.Str(), kSource);
+    Sort sort = ParseSort(m_strSort.Str(), kSource);
+    std::string sql = "SELECT rowid";
+    for (const FieldBinding& binding : m_bindings)
+        sql += ", " + QuoteIdentifier(table.columns[size_t(binding.columnIndex)].name);
+    sql += " FROM " + QuoteIdentifier(table.name) + FilterAndOrderSql(table, filter, sort, kSource);
+    ClearPosition();
+    m_scan.Start(Database()->Handle(), sql, filter, kSource);
+    if (m_scan.IsOnRow())
+        LoadScanRow();
+}
+
+void CDaoRecordset::LoadScanRow()
+{
+    m_current = m_scan.Row().ColumnInt(0);
+    m_bBOF = m_bEOF = false;
+    Load(m_scan.Row());
+}
+
 void CDaoRecordset::Move(Direction direction)
 {
     RequireOpen();
     Refresh();
     LeaveEditMode();
+    if (m_nOpenType == dbOpenSnapshot) {
+        if (direction != Direction::Next)
+            Throw(AFX_DAO_ERROR_NOT_SUPPORTED);
+        if (m_bEOF)
+            Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
+        if (m_scan.Next()) {
+            LoadScanRow();
+        } else {
+            m_current.reset();
+            m_bEOF = true;
+        }
+        return;
+    }
     const bool live = m_nOpenType == dbOpenTable;
     const ptrdiff_t size = ptrdiff_t(m_keyset.size());
     switch (direction) {
@@ -482,6 +506,10 @@ void CDaoRecordset::Requery()
     RequireOpen();
     Refresh();
     LeaveEditMode();
+    if (m_nOpenType == dbOpenSnapshot) {
+        StartScan();
+        return;
+    }
     if (m_nOpenType == dbOpenDynaset)
         LoadKeyset();
     PositionFirst();
@@ -554,6 +582,8 @@ BOOL CDaoRecordset::Seek(LPCTSTR lpszComparison, COleVariant* pKey1, COleVariant
 LONG CDaoRecordset::GetRecordCount()
 {
     RequireOpen();
+    if (m_nOpenType == dbOpenSnapshot)
+        Throw(AFX_DAO_ERROR_NOT_SUPPORTED);
     Refresh();
     if (m_nOpenType == dbOpenTable) {
         Statement& s = Prepared(QueryCount);
@@ -591,6 +621,8 @@ void CDaoRecordset::SetBookmark(COleVariant varBookmark)
     RequireOpen();
     if (!varBookmark.IsBookmark())
         Throw(AFX_DAO_ERROR_INVALID_BOOKMARK);
+    if (m_nOpenType == dbOpenSnapshot)
+        Throw(AFX_DAO_ERROR_NOT_SUPPORTED);
     Refresh();
     LeaveEditMode();
     const int64_t rowid = varBookmark.GetBookmarkRow();

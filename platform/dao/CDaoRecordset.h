@@ -1,5 +1,5 @@
 // CDaoRecordset: the rows of one table, bound by column name to the members
-// a derived class names in DoFieldExchange. Two kinds:
+// a derived class names in DoFieldExchange. Three kinds:
 // - table-type (dbOpenTable): live; walks follow the current index
 //   (SetCurrentIndex) and see rows added or removed through any recordset;
 //   Seek("=") positions on a key of that index. Without a current index rows
@@ -10,6 +10,14 @@
 //   primary key), and equal sort keys are in primary-key order too. Text sorts
 //   case-insensitively in German order. Rows deleted meanwhile are skipped;
 //   rows added through this dynaset are appended to it.
+// - forward-only snapshot (dbOpenSnapshot with dbForwardOnly): read-only, the
+//   rows of filter and sort as a dynaset would give them, read by one
+//   statement stepped once per MoveNext; only MoveNext and Requery move it
+//   (other moves, SetBookmark and GetRecordCount: 3251; a snapshot without
+//   dbForwardOnly: 3251 at Open).
+//   The statement stays open until EOF, Requery or Close: a schema change
+//   meanwhile is refused (3008) and ends the walk with an error at its next
+//   move; a write during the walk may or may not be seen by it.
 // Errors throw CDaoException* from "DAO.Recordset" with the legacy numbers
 // (3020 Update without Edit/AddNew, 3021 no current record, 3022 duplicate
 // key, 3163 text too long, 3251 not for this kind, 3265 unknown table or
@@ -24,6 +32,7 @@
 #include "platform/dao/COleVariant.h"
 #include "platform/dao/DaoCatalog.h"
 #include "platform/dao/DaoFieldBinding.h"
+#include "platform/dao/DaoForwardScan.h"
 #include "platform/dao/DaoStatement.h"
 #include "platform/dao/DaoTypes.h"
 
@@ -125,6 +134,9 @@ private:
     bool FetchLive(Direction direction);
     bool FetchKeyset(ptrdiff_t start, int step);
     void LoadKeyset();
+    // Forward-only snapshot: runs the scan, and loads the row it stands on.
+    void StartScan();
+    void LoadScanRow();
     void Move(Direction direction);
     void LeaveEditMode();
     void SaveMembers();
@@ -148,6 +160,7 @@ private:
     std::vector<int> m_keyColumns; // table column positions of the current index
 
     std::vector<int64_t> m_keyset;
+    korvalin::dao::ForwardScan m_scan;
     ptrdiff_t m_pos = -1;
     bool m_gap = false;
 

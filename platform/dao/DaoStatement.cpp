@@ -2,6 +2,8 @@
 
 #include "platform/dao/CDaoException.h"
 
+#include "platform/core/WorkCount.h"
+
 #include <sqlite3.h>
 
 #include <charconv>
@@ -72,6 +74,7 @@ void ExecSql(sqlite3* db, const std::string& sql, const char* source)
 
 Statement::Statement(sqlite3* db, const std::string& sql, const char* source) : m_db(db), m_source(source)
 {
+    work::Step(work::SqlPrepare);
     int rc = sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(m_stmt);
@@ -123,6 +126,7 @@ void Statement::BindText(int index, std::string_view text)
 
 bool Statement::Step()
 {
+    work::Step(work::SqlStep);
     int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -150,13 +154,15 @@ int Statement::ColumnCount() const { return sqlite3_column_count(m_stmt); }
 
 DaoValue Statement::Column(int index) const
 {
-    switch (sqlite3_column_type(m_stmt, index)) {
-    case SQLITE_INTEGER: return int64_t(sqlite3_column_int64(m_stmt, index));
-    case SQLITE_FLOAT: return sqlite3_column_double(m_stmt, index);
+    // One call that locks the connection per column; the value's own accessors need no lock.
+    sqlite3_value* value = sqlite3_column_value(m_stmt, index);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return int64_t(sqlite3_value_int64(value));
+    case SQLITE_FLOAT: return sqlite3_value_double(value);
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
-        return std::string(text ? text : "", size_t(sqlite3_column_bytes(m_stmt, index)));
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return std::string(text ? text : "", size_t(sqlite3_value_bytes(value)));
     }
     default: return std::monostate();
     }

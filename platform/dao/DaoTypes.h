@@ -20,6 +20,7 @@ enum : short {
 enum : int {
     dbOpenTable = 1,
     dbOpenDynaset = 2,
+    dbOpenSnapshot = 4,
     AFX_DAO_USE_DEFAULT_TYPE = -1,
 };
 
@@ -27,6 +28,7 @@ enum : int {
 enum : int {
     dbReadOnly = 4,
     dbFailOnError = 128,
+    dbForwardOnly = 256,
 };
 
 // Edit modes (CDaoRecordset::GetEditMode).

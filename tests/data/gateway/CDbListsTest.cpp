@@ -7,6 +7,8 @@
 #include "tests/data/GatewayFixture.h"
 #include "tests/support/MessageBoxQueue.h"
 
+#include "platform/core/WorkCount.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -137,6 +139,34 @@ TEST_F(ObjektListTest, ClearEmptiesTheListAndReloadReadsTheRowsAgain)
     EXPECT_EQ(m_db.GetObjektCount(), 3);
     m_db.ReloadObjekte(kWork + 1);
     EXPECT_EQ(m_db.GetObjektCount(), 0);
+}
+
+TEST_F(ObjektListTest, LoadingStepsOnceAnObjectAndPreparesNothingPerObject)
+{
+    constexpr LONG kOther = kWork + 1;
+    long steps[2] = {};
+    long prepares[2] = {};
+    const int counts[2] = {20, 80};
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < counts[k]; ++i) {
+            CBLObjekt object;
+            object.Bauleistung_ID = kOther + k;
+            object.LfdNr = SHORT(i + 1);
+            object.Station_Anfang = float(counts[k] - i);
+            ASSERT_TRUE(m_db.AddObjekt(object));
+        }
+        m_db.ReloadObjekte(kOther + k);
+        korvalin::work::ResetSteps();
+        m_db.ReloadObjekte(kOther + k);
+        steps[k] = korvalin::work::Steps(korvalin::work::SqlStep);
+        prepares[k] = korvalin::work::Steps(korvalin::work::SqlPrepare);
+        ASSERT_EQ(m_db.GetObjektCount(), counts[k]);
+        CBLObjekt first;
+        m_db.GetObjektAt(0, first);
+        EXPECT_EQ(first.Station_Anfang, 1.0f);
+    }
+    EXPECT_LE(steps[1] - steps[0], counts[1] - counts[0]) << steps[0] << " " << steps[1];
+    EXPECT_EQ(prepares[1], prepares[0]);
 }
 
 TEST_F(ObjektListTest, OpeningAgainLoadsTheListsOfTheCurrentWorkItem)
