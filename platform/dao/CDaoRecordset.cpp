@@ -48,11 +48,12 @@ namespace {
 
 const char* const kSource = "DAO.Recordset";
 
-// Resets a statement however the scope is left (invariant 7).
+// Resets a statement however the scope is left (invariant 7); each use binds
+// every parameter anew, so the bound values need no clearing.
 class ResetOnExit {
 public:
     explicit ResetOnExit(Statement& statement) : m_statement(statement) {}
-    ~ResetOnExit() { m_statement.Reset(); }
+    ~ResetOnExit() { m_statement.Rewind(); }
     ResetOnExit(const ResetOnExit&) = delete;
     ResetOnExit& operator=(const ResetOnExit&) = delete;
 
@@ -157,6 +158,7 @@ void CDaoRecordset::Close()
     for (Statement& statement : m_statements)
         statement = Statement();
     m_partialUpdates.clear();
+    m_lastPartialUpdate = nullptr;
     for (std::string& sql : m_sql)
         sql.clear();
     m_pOpenDatabase->UnregisterRecordset(this);
@@ -288,6 +290,7 @@ void CDaoRecordset::BuildQueries()
         if (q != QueryKeyset)
             m_statements[q] = Statement();
     m_partialUpdates.clear();
+    m_lastPartialUpdate = nullptr;
 }
 
 Statement& CDaoRecordset::Prepared(Query query)
@@ -317,7 +320,7 @@ void CDaoRecordset::Load(const Statement& row)
 {
     const int64_t rowid = row.ColumnInt(0);
     for (size_t i = 0; i < m_bindings.size(); ++i)
-        StoredToMember(m_bindings[i], row.Column(int(i) + 1), kSource);
+        ColumnToMember(row, int(i) + 1, m_bindings[i], kSource);
     m_anchorKeys.clear();
     for (size_t k = 0; k < m_keyColumns.size(); ++k)
         m_anchorKeys.push_back(row.Column(int(m_bindings.size() + k) + 1));
@@ -655,15 +658,16 @@ void CDaoRecordset::Edit()
     if (!m_current)
         Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
     SaveMembers();
-    m_editStored.clear();
-    try {
-        m_editStored.reserve(m_bindings.size());
-        for (const FieldBinding& binding : m_bindings)
-            m_editStored.push_back(MemberToStored(binding, kSource));
-    } catch (CDaoException* e) {
-        // A member the column cannot hold: Update writes every field and reports it.
-        e->Delete();
-        m_editStored.clear();
+    // The stored form at Edit of the bindings that convert; an exact binding
+    // compares its member with the saved one instead.
+    m_editStored.assign(m_bindings.size(), DaoValue());
+    for (size_t i = 0; i < m_bindings.size(); ++i) {
+        const FieldBinding& binding = m_bindings[i];
+        if (binding.exact ? !ExactlyStorable(binding) : !TryMemberToStored(binding, m_editStored[i])) {
+            // A member the column cannot hold: Update writes every field and reports it.
+            m_editStored.clear();
+            break;
+        }
     }
     m_nEditMode = dbEditInProgress;
 }
@@ -677,52 +681,70 @@ void CDaoRecordset::Update()
         Throw(AFX_DAO_ERROR_UPDATE_WITHOUT_EDIT);
     korvalin::dao::CountRowWrite(kSource);
     Refresh();
-    std::vector<DaoValue> stored;
-    stored.reserve(m_bindings.size());
-    for (const FieldBinding& binding : m_bindings)
-        stored.push_back(MemberToStored(binding, kSource));
     if (m_nEditMode == dbEditInProgress)
-        UpdateEditedRow(stored);
+        UpdateEditedRow();
     else
-        InsertNewRow(stored);
+        InsertNewRow();
 }
 
-void CDaoRecordset::UpdateEditedRow(const std::vector<DaoValue>& stored)
+void CDaoRecordset::UpdateEditedRow()
 {
+    // Which fields changed since Edit, and the stored form of the bindings
+    // that convert; a member its column cannot hold throws here, in binding
+    // order, before anything is written.
+    const size_t n = m_bindings.size();
+    const bool writeAll = m_editStored.size() != n || m_saved.size() != n;
+    m_stored.resize(n);
+    m_changed.assign(n, writeAll);
+    for (size_t i = 0; i < n; ++i) {
+        const FieldBinding& binding = m_bindings[i];
+        if (binding.exact) {
+            if (writeAll || !EqualsSnapshot(binding, m_saved[i])) {
+                m_changed[i] = true;
+                if (!ExactlyStorable(binding))
+                    MemberToStored(binding, kSource); // throws what it cannot store
+            }
+        } else {
+            m_stored[i] = MemberToStored(binding, kSource);
+            if (!writeAll)
+                m_changed[i] = !(m_stored[i] == m_editStored[i]);
+        }
+    }
     if (!m_current)
         Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
-    if (!m_bindings.empty()) {
-        std::vector<bool> changed(stored.size(), true);
-        if (m_editStored.size() == stored.size())
-            for (size_t i = 0; i < stored.size(); ++i)
-                changed[i] = !(stored[i] == m_editStored[i]);
-        const size_t count = size_t(std::count(changed.begin(), changed.end(), true));
+    if (n > 0) {
+        const size_t count = size_t(std::count(m_changed.begin(), m_changed.end(), true));
         if (count == 0) {
             // Nothing to write; the row must still exist.
             if (!RowExists(*m_current))
                 Throw(AFX_DAO_ERROR_RECORD_DELETED);
         } else {
-            Statement& s = count == stored.size() ? Prepared(QueryUpdate) : PreparedUpdate(changed);
-            ResetOnExit reset(s);
+            Statement& s = count == n ? Prepared(QueryUpdate) : PreparedUpdate(m_changed);
             int p = 1;
-            for (size_t i = 0; i < stored.size(); ++i)
-                if (changed[i])
-                    s.Bind(p++, stored[i]);
+            for (size_t i = 0; i < n; ++i)
+                if (m_changed[i]) {
+                    if (m_bindings[i].exact)
+                        BindMember(s, p++, m_bindings[i], kSource);
+                    else
+                        s.Bind(p++, m_stored[i]);
+                }
             s.BindInt(p, *m_current);
-            s.Run();
+            s.RunAndRewind();
             if (sqlite3_changes(Database()->Handle()) == 0)
                 Throw(AFX_DAO_ERROR_RECORD_DELETED);
         }
     }
     // The members show what the row now holds (a Single rounded into an
     // Integer column, TRUE as stored), and the anchor follows edited keys.
-    for (size_t i = 0; i < m_bindings.size(); ++i)
+    for (size_t i = 0; i < n; ++i)
         if (!m_bindings[i].exact)
-            StoredToMember(m_bindings[i], stored[i], kSource);
+            StoredToMember(m_bindings[i], m_stored[i], kSource);
     for (size_t k = 0; k < m_keyColumns.size() && k < m_anchorKeys.size(); ++k) {
         int binding = m_bindingOfColumn[size_t(m_keyColumns[k])];
-        if (binding >= 0)
-            m_anchorKeys[k] = stored[size_t(binding)];
+        if (binding >= 0) {
+            const FieldBinding& b = m_bindings[size_t(binding)];
+            m_anchorKeys[k] = b.exact ? MemberToStored(b, kSource) : m_stored[size_t(binding)];
+        }
     }
     m_lastModified = *m_current;
     m_nEditMode = dbEditNone;
@@ -732,6 +754,9 @@ void CDaoRecordset::UpdateEditedRow(const std::vector<DaoValue>& stored)
 
 Statement& CDaoRecordset::PreparedUpdate(const std::vector<bool>& changed)
 {
+    // A loop edits the same fields row after row: the last set first.
+    if (m_lastPartialUpdate && changed == m_lastChangedSet)
+        return *m_lastPartialUpdate;
     Statement& statement = m_partialUpdates[changed];
     if (!statement.IsPrepared()) {
         const TableDef& table = Table();
@@ -744,20 +769,23 @@ Statement& CDaoRecordset::PreparedUpdate(const std::vector<bool>& changed)
                               "UPDATE " + QuoteIdentifier(table.name) + " SET " + assignments + " WHERE rowid = ?",
                               kSource);
     }
+    m_lastChangedSet = changed;
+    m_lastPartialUpdate = &statement;
     return statement;
 }
 
-void CDaoRecordset::InsertNewRow(const std::vector<DaoValue>& stored)
+void CDaoRecordset::InsertNewRow()
 {
+    // Each member bound as its column stores it, in binding order, so the
+    // first member a column cannot hold throws before anything is written;
+    // the columns without a member get their defaults.
     Statement& s = Prepared(QueryInsert);
-    {
-        ResetOnExit reset(s);
-        for (size_t c = 0; c < m_bindingOfColumn.size(); ++c) {
-            int binding = m_bindingOfColumn[c];
-            s.Bind(int(c) + 1, binding >= 0 ? stored[size_t(binding)] : m_columnDefaults[c]);
-        }
-        s.Run();
-    }
+    for (const FieldBinding& binding : m_bindings)
+        BindMember(s, binding.columnIndex + 1, binding, kSource);
+    for (size_t c = 0; c < m_bindingOfColumn.size(); ++c)
+        if (m_bindingOfColumn[c] < 0)
+            s.Bind(int(c) + 1, m_columnDefaults[c]);
+    s.RunAndRewind();
     const int64_t rowid = sqlite3_last_insert_rowid(Database()->Handle());
     m_lastModified = rowid;
     if (m_nOpenType == dbOpenDynaset) {

@@ -129,10 +129,10 @@ private:
     void LeaveEditMode();
     void SaveMembers();
     void RestoreMembers();
-    void UpdateEditedRow(const std::vector<korvalin::dao::DaoValue>& stored);
+    void UpdateEditedRow();
     // The UPDATE of the bindings marked in changed.
     korvalin::dao::Statement& PreparedUpdate(const std::vector<bool>& changed);
-    void InsertNewRow(const std::vector<korvalin::dao::DaoValue>& stored);
+    void InsertNewRow();
 
     bool m_bOpen = false;
     bool m_bReadOnly = false;
@@ -160,11 +160,17 @@ private:
 
     short m_nEditMode = dbEditNone;
     std::vector<korvalin::dao::DaoValue> m_saved;
-    // The members' stored form at Edit: Update writes only the fields that
+    // The members' stored form at Edit (of the bindings that convert; the
+    // exact ones compare with m_saved): Update writes only the fields that
     // changed, so unchanged key columns keep their index entries. Empty:
     // write every field.
     std::vector<korvalin::dao::DaoValue> m_editStored;
     std::map<std::vector<bool>, korvalin::dao::Statement> m_partialUpdates;
+    std::vector<bool> m_lastChangedSet; // of m_lastPartialUpdate
+    korvalin::dao::Statement* m_lastPartialUpdate = nullptr;
+    // Update's scratch: the stored forms of the converting bindings, the changed fields.
+    std::vector<korvalin::dao::DaoValue> m_stored;
+    std::vector<bool> m_changed;
     std::optional<int64_t> m_lastModified;
     std::string m_sql[QueryKinds];
     korvalin::dao::Statement m_statements[QueryKinds];

@@ -2,9 +2,12 @@
 
 #include "platform/core/COleDateTime.h"
 #include "platform/core/CString.h"
+#include "platform/core/Utf8.h"
+#include "platform/dao/CDaoException.h"
 #include "platform/dao/DaoConvert.h"
 #include "platform/dao/DaoTypes.h"
 
+#include <cmath>
 #include <limits>
 
 namespace korvalin::dao {
@@ -69,6 +72,80 @@ void StoredToMember(const FieldBinding& b, const DaoValue& stored, const char* s
     case MemberKind::Double: Member<double>(b) = ReadReal(stored, source); break;
     case MemberKind::DateTime: Member<COleDateTime>(b) = ReadReal(stored, source); break;
     case MemberKind::Text: Member<CString>(b) = ReadText(stored, source); break;
+    }
+}
+
+bool TryMemberToStored(const FieldBinding& b, DaoValue& stored)
+{
+    try {
+        stored = MemberToStored(b, "");
+        return true;
+    } catch (CDaoException* e) {
+        e->Delete();
+        return false;
+    }
+}
+
+bool ExactlyStorable(const FieldBinding& b)
+{
+    switch (b.kind) {
+    case MemberKind::Single: return std::isfinite(Member<float>(b));
+    case MemberKind::Text: {
+        // No more bytes than the limit's characters: within the limit.
+        const std::string& text = Member<CString>(b).Str();
+        const size_t limit = size_t(NaturalSize(dbText, b.columnSize));
+        return text.size() <= limit || utf8::CountCodePoints(text) <= limit;
+    }
+    default: return true;
+    }
+}
+
+bool EqualsSnapshot(const FieldBinding& b, const DaoValue& snapshot)
+{
+    switch (b.kind) {
+    case MemberKind::Bool: return std::get<int64_t>(snapshot) == int64_t(Member<BOOL>(b));
+    case MemberKind::Byte: return std::get<int64_t>(snapshot) == int64_t(Member<BYTE>(b));
+    case MemberKind::Short: return std::get<int64_t>(snapshot) == int64_t(Member<short>(b));
+    case MemberKind::Long: return std::get<int64_t>(snapshot) == int64_t(Member<LONG>(b));
+    case MemberKind::Single: return std::get<double>(snapshot) == double(Member<float>(b));
+    case MemberKind::Double: return std::get<double>(snapshot) == Member<double>(b);
+    case MemberKind::DateTime: return std::get<double>(snapshot) == Member<COleDateTime>(b).m_dt;
+    case MemberKind::Text: return std::get<std::string>(snapshot) == Member<CString>(b).Str();
+    }
+    return false;
+}
+
+void BindMember(Statement& statement, int index, const FieldBinding& b, const char* source)
+{
+    if (b.exact && ExactlyStorable(b)) {
+        // What MemberToStored gives for these; anything else goes the long way.
+        switch (b.kind) {
+        case MemberKind::Byte: statement.BindInt(index, Member<BYTE>(b)); return;
+        case MemberKind::Short: statement.BindInt(index, Member<short>(b)); return;
+        case MemberKind::Long: statement.BindInt(index, Member<LONG>(b)); return;
+        case MemberKind::Single: statement.BindDouble(index, double(Member<float>(b))); return;
+        case MemberKind::Double: statement.BindDouble(index, Member<double>(b)); return;
+        case MemberKind::DateTime: statement.BindDouble(index, Member<COleDateTime>(b).m_dt); return;
+        case MemberKind::Text: statement.BindText(index, Member<CString>(b).Str()); return;
+        case MemberKind::Bool: break;
+        }
+    }
+    statement.Bind(index, MemberToStored(b, source));
+}
+
+void ColumnToMember(const Statement& row, int index, const FieldBinding& b, const char* source)
+{
+    const ColumnView column = row.ColumnAt(index);
+    switch (column.kind) {
+    case ColumnView::Null: StoredToMember(b, std::monostate(), source); return;
+    case ColumnView::Integer: StoredToMember(b, column.integer, source); return;
+    case ColumnView::Real: StoredToMember(b, column.real, source); return;
+    case ColumnView::Text:
+        if (b.kind == MemberKind::Text)
+            Member<CString>(b) = CString(column.text);
+        else
+            StoredToMember(b, std::string(column.text), source);
+        return;
     }
 }
 

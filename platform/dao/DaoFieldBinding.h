@@ -34,6 +34,21 @@ DaoValue MemberToStored(const FieldBinding& binding, const char* source);
 // Sets the member from a stored value (Null reads as zero, "", FALSE).
 void StoredToMember(const FieldBinding& binding, const DaoValue& stored, const char* source);
 
+// MemberToStored into stored; false (nothing thrown) when it would throw.
+bool TryMemberToStored(const FieldBinding& binding, DaoValue& stored);
+// For an exact binding: whether MemberToStored takes the member (a finite
+// Single, a text within the column's size).
+bool ExactlyStorable(const FieldBinding& binding);
+// Whether the member still holds its snapshot; for an exact binding the
+// same as comparing the stored forms.
+bool EqualsSnapshot(const FieldBinding& binding, const DaoValue& snapshot);
+
+// Binds MemberToStored's value to parameter index, without the detour
+// through a DaoValue where the column holds the member unchanged.
+void BindMember(Statement& statement, int index, const FieldBinding& binding, const char* source);
+// StoredToMember from column index of the statement's current row.
+void ColumnToMember(const Statement& row, int index, const FieldBinding& binding, const char* source);
+
 // The member's value without conversion, and its restoration (CancelUpdate).
 DaoValue SnapshotMember(const FieldBinding& binding);
 void RestoreMember(const FieldBinding& binding, const DaoValue& snapshot);

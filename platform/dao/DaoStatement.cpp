@@ -146,6 +146,15 @@ void Statement::Reset()
     sqlite3_clear_bindings(m_stmt);
 }
 
+void Statement::Rewind() { sqlite3_reset(m_stmt); }
+
+void Statement::RunAndRewind()
+{
+    while (Step()) {
+    }
+    Rewind();
+}
+
 int Statement::ColumnCount() const { return sqlite3_column_count(m_stmt); }
 
 DaoValue Statement::Column(int index) const
@@ -163,6 +172,32 @@ DaoValue Statement::Column(int index) const
 }
 
 int64_t Statement::ColumnInt(int index) const { return sqlite3_column_int64(m_stmt, index); }
+
+ColumnView Statement::ColumnAt(int index) const
+{
+    // One column fetch, then the value's own accessors (no second look-up).
+    sqlite3_value* value = sqlite3_column_value(m_stmt, index);
+    ColumnView view;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        view.kind = ColumnView::Integer;
+        view.integer = sqlite3_value_int64(value);
+        break;
+    case SQLITE_FLOAT:
+        view.kind = ColumnView::Real;
+        view.real = sqlite3_value_double(value);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        view.kind = ColumnView::Text;
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        view.text = std::string_view(text ? text : "", size_t(sqlite3_value_bytes(value)));
+        break;
+    }
+    default: break;
+    }
+    return view;
+}
 
 Savepoint::Savepoint(sqlite3* db, const char* source) : m_db(db), m_source(source)
 {

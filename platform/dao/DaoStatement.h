@@ -20,6 +20,14 @@ using DaoValue = std::variant<std::monostate, int64_t, double, std::string>;
 
 inline bool IsNull(const DaoValue& v) { return std::holds_alternative<std::monostate>(v); }
 
+// A stored value as the row holds it, its text not copied (blobs read as text).
+struct ColumnView {
+    enum Kind { Null, Integer, Real, Text } kind = Null;
+    int64_t integer = 0;
+    double real = 0.0;
+    std::string_view text;
+};
+
 // "name" with embedded quotes doubled.
 std::string QuoteIdentifier(std::string_view name);
 
@@ -60,10 +68,18 @@ public:
     void Run();
     // Ready for the next use: reset and parameters cleared.
     void Reset();
+    // Reset keeping the bound values, for statements that bind every
+    // parameter anew on each use (clearing them costs as much as the binds).
+    void Rewind();
+    // Run that rewinds instead of resetting.
+    void RunAndRewind();
 
     int ColumnCount() const;
     DaoValue Column(int index) const;
     int64_t ColumnInt(int index) const;
+    // A column of the current row without a copy of its text; the view
+    // lasts until the next step or reset.
+    ColumnView ColumnAt(int index) const;
 
 private:
     sqlite3_stmt* m_stmt = nullptr;
