@@ -222,10 +222,21 @@ void DirectAddNewUpdate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(DaoSeekEditUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(DirectSeekEditUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(DaoAddNewUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(DirectAddNewUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// KORVALIN_BENCH_ITERATIONS=n runs each loop n times, so that instruction
+// counts (valgrind --tool=callgrind) of the two sides cover the same rows.
+void Settings(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond);
+    if (const char* n = std::getenv("KORVALIN_BENCH_ITERATIONS"))
+        b->Iterations(std::atoi(n));
+    else
+        b->MinTime(1.0);
+}
+
+BENCHMARK(DaoSeekEditUpdate)->Apply(Settings);
+BENCHMARK(DirectSeekEditUpdate)->Apply(Settings);
+BENCHMARK(DaoAddNewUpdate)->Apply(Settings);
+BENCHMARK(DirectAddNewUpdate)->Apply(Settings);
 
 // The console output, plus the real time per iteration of each run for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
