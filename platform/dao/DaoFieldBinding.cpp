@@ -12,15 +12,6 @@
 
 namespace korvalin::dao {
 
-namespace {
-
-template <typename T>
-T& Member(const FieldBinding& binding)
-{
-    return *static_cast<T*>(binding.member);
-}
-
-} // namespace
 
 bool IsCompatible(MemberKind kind, short columnType) { return (kind == MemberKind::Text) == (columnType == dbText); }
 
@@ -86,33 +77,11 @@ bool TryMemberToStored(const FieldBinding& b, DaoValue& stored)
     }
 }
 
-bool ExactlyStorable(const FieldBinding& b)
+bool TextFits(const std::string& text, LONG columnSize)
 {
-    switch (b.kind) {
-    case MemberKind::Single: return std::isfinite(Member<float>(b));
-    case MemberKind::Text: {
-        // No more bytes than the limit's characters: within the limit.
-        const std::string& text = Member<CString>(b).Str();
-        const size_t limit = size_t(NaturalSize(dbText, b.columnSize));
-        return text.size() <= limit || utf8::CountCodePoints(text) <= limit;
-    }
-    default: return true;
-    }
-}
-
-bool EqualsSnapshot(const FieldBinding& b, const DaoValue& snapshot)
-{
-    switch (b.kind) {
-    case MemberKind::Bool: return std::get<int64_t>(snapshot) == int64_t(Member<BOOL>(b));
-    case MemberKind::Byte: return std::get<int64_t>(snapshot) == int64_t(Member<BYTE>(b));
-    case MemberKind::Short: return std::get<int64_t>(snapshot) == int64_t(Member<short>(b));
-    case MemberKind::Long: return std::get<int64_t>(snapshot) == int64_t(Member<LONG>(b));
-    case MemberKind::Single: return std::get<double>(snapshot) == double(Member<float>(b));
-    case MemberKind::Double: return std::get<double>(snapshot) == Member<double>(b);
-    case MemberKind::DateTime: return std::get<double>(snapshot) == Member<COleDateTime>(b).m_dt;
-    case MemberKind::Text: return std::get<std::string>(snapshot) == Member<CString>(b).Str();
-    }
-    return false;
+    // No more bytes than the limit's characters: within the limit.
+    const size_t limit = size_t(NaturalSize(dbText, columnSize));
+    return text.size() <= limit || utf8::CountCodePoints(text) <= limit;
 }
 
 void BindMember(Statement& statement, int index, const FieldBinding& b, const char* source)
@@ -126,55 +95,44 @@ void BindMember(Statement& statement, int index, const FieldBinding& b, const ch
         case MemberKind::Single: statement.BindDouble(index, double(Member<float>(b))); return;
         case MemberKind::Double: statement.BindDouble(index, Member<double>(b)); return;
         case MemberKind::DateTime: statement.BindDouble(index, Member<COleDateTime>(b).m_dt); return;
-        case MemberKind::Text: statement.BindText(index, Member<CString>(b).Str()); return;
+        // The member stays as it is until the write has run and rewound.
+        case MemberKind::Text: statement.BindBorrowedText(index, Member<CString>(b).Str()); return;
         case MemberKind::Bool: break;
         }
     }
     statement.Bind(index, MemberToStored(b, source));
 }
 
-void ColumnToMember(const Statement& row, int index, const FieldBinding& b, const char* source)
+void ViewToMember(const ColumnView& column, const FieldBinding& b, const char* source)
 {
-    const ColumnView column = row.ColumnAt(index);
+    // The common pairs directly, as StoredToMember converts them; the rest through it.
     switch (column.kind) {
     case ColumnView::Null: StoredToMember(b, std::monostate(), source); return;
-    case ColumnView::Integer: StoredToMember(b, column.integer, source); return;
-    case ColumnView::Real: StoredToMember(b, column.real, source); return;
+    case ColumnView::Integer:
+        if (b.kind == MemberKind::Long && column.integer >= std::numeric_limits<LONG>::min() &&
+            column.integer <= std::numeric_limits<LONG>::max()) {
+            Member<LONG>(b) = LONG(column.integer);
+            return;
+        }
+        StoredToMember(b, column.integer, source);
+        return;
+    case ColumnView::Real:
+        if (b.kind == MemberKind::Single) {
+            Member<float>(b) = float(column.real);
+            return;
+        }
+        if (b.kind == MemberKind::Double) {
+            Member<double>(b) = column.real;
+            return;
+        }
+        StoredToMember(b, column.real, source);
+        return;
     case ColumnView::Text:
         if (b.kind == MemberKind::Text)
             Member<CString>(b) = CString(column.text);
         else
             StoredToMember(b, std::string(column.text), source);
         return;
-    }
-}
-
-DaoValue SnapshotMember(const FieldBinding& b)
-{
-    switch (b.kind) {
-    case MemberKind::Bool: return int64_t(Member<BOOL>(b));
-    case MemberKind::Byte: return int64_t(Member<BYTE>(b));
-    case MemberKind::Short: return int64_t(Member<short>(b));
-    case MemberKind::Long: return int64_t(Member<LONG>(b));
-    case MemberKind::Single: return double(Member<float>(b));
-    case MemberKind::Double: return Member<double>(b);
-    case MemberKind::DateTime: return Member<COleDateTime>(b).m_dt;
-    case MemberKind::Text: return Member<CString>(b).Str();
-    }
-    return std::monostate();
-}
-
-void RestoreMember(const FieldBinding& b, const DaoValue& snapshot)
-{
-    switch (b.kind) {
-    case MemberKind::Bool: Member<BOOL>(b) = BOOL(std::get<int64_t>(snapshot)); break;
-    case MemberKind::Byte: Member<BYTE>(b) = BYTE(std::get<int64_t>(snapshot)); break;
-    case MemberKind::Short: Member<short>(b) = short(std::get<int64_t>(snapshot)); break;
-    case MemberKind::Long: Member<LONG>(b) = LONG(std::get<int64_t>(snapshot)); break;
-    case MemberKind::Single: Member<float>(b) = float(std::get<double>(snapshot)); break;
-    case MemberKind::Double: Member<double>(b) = std::get<double>(snapshot); break;
-    case MemberKind::DateTime: Member<COleDateTime>(b).m_dt = std::get<double>(snapshot); break;
-    case MemberKind::Text: Member<CString>(b) = std::get<std::string>(snapshot); break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,6 +28,17 @@ struct ColumnView {
     double real = 0.0;
     std::string_view text;
 };
+
+// The view as a value of its own (the text copied).
+inline DaoValue ToValue(const ColumnView& column)
+{
+    switch (column.kind) {
+    case ColumnView::Integer: return column.integer;
+    case ColumnView::Real: return column.real;
+    case ColumnView::Text: return std::string(column.text);
+    default: return std::monostate();
+    }
+}
 
 // "name" with embedded quotes doubled.
 std::string QuoteIdentifier(std::string_view name);
@@ -60,6 +72,9 @@ public:
     void BindInt(int index, int64_t value);
     void BindDouble(int index, double value);
     void BindText(int index, std::string_view text);
+    // Binds text without a copy: it must stay as it is until the statement
+    // is rewound or reset, which unbinds it.
+    void BindBorrowedText(int index, std::string_view text);
 
     // One step: true with a row, false when done. An error resets the
     // statement and throws CDaoException* from the source given at prepare.
@@ -80,11 +95,16 @@ public:
     // A column of the current row without a copy of its text; the view
     // lasts until the next step or reset.
     ColumnView ColumnAt(int index) const;
+    // Columns 0 .. count-1 into views, as ColumnAt gives them.
+    void ColumnsAt(int count, ColumnView* views) const;
 
 private:
+    void UnbindBorrowed();
+
     sqlite3_stmt* m_stmt = nullptr;
     sqlite3* m_db = nullptr;
     const char* m_source = "";
+    std::vector<int> m_borrowed; // parameters bound by BindBorrowedText
 };
 
 // A savepoint around one layer operation: released by Commit(), rolled back

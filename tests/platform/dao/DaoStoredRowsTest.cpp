@@ -137,13 +137,15 @@ TEST(DaoStoredRowsTest, AddNewThatCannotStoreAMemberWritesNothingAndNamesTheFirs
     const struct {
         float nummer;
         const char* name;
+        float ganz;
         LONG error;
     } cases[] = {
-        {kInf, "eins", 3349},
-        {1.0f, "elf Zeichen", 3163},
-        {1.0f, "ääääääääääa", 3163},
-        {-kInf, "elf Zeichen", 3349}, // Nummer comes before Name
-        {std::nanf(""), "", 3349},
+        {kInf, "eins", 0, 3349},
+        {1.0f, "elf Zeichen", 0, 3163},
+        {1.0f, "ääääääääääa", 0, 3163},
+        {-kInf, "elf Zeichen", 0, 3349}, // Nummer comes before Name
+        {std::nanf(""), "", 0, 3349},
+        {1.0f, "zu groß", 40000.0f, 3349}, // after Name, in an Integer column
     };
     DaoTestFile file;
     CProbeSet rs(&file.Db());
@@ -153,11 +155,19 @@ TEST(DaoStoredRowsTest, AddNewThatCannotStoreAMemberWritesNothingAndNamesTheFirs
         rs.m_Probe_ID = 9;
         rs.m_Nummer = c.nummer;
         rs.m_Name = c.name;
+        rs.m_Ganz = c.ganz;
         EXPECT_EQ(DaoErrorOf([&] { rs.Update(); }), c.error) << c.name;
         EXPECT_EQ(StoredRow(file.Db(), 9), "no row");
         EXPECT_EQ(rs.GetEditMode(), dbEditAdd);
         rs.CancelUpdate();
     }
+    // The recordset still writes what it is given, the members' defaults included.
+    rs.AddNew();
+    rs.m_Probe_ID = 9;
+    rs.m_Name = "neun";
+    rs.Update();
+    EXPECT_EQ(StoredRow(file.Db(), 9), "integer 9 | integer 0 | real 0 | text 'neun' | integer 0 | integer 0 | "
+                                       "integer 0 | real 0 | real 0 | integer 0 | integer -99999999");
 }
 
 TEST(DaoStoredRowsTest, ColumnsWithoutAMemberGetTheirStoredDefaults)
