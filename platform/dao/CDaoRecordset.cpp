@@ -744,25 +744,28 @@ void CDaoRecordset::UpdateEditedRow()
     const size_t n = m_bindings.size();
     const bool writeAll = m_editWritesAll || m_editStored.size() != n;
     m_stored.resize(n);
-    m_changed.assign(n, char(writeAll));
+    m_changed.assign(n, 0);
+    m_changedList.clear();
     for (size_t i = 0; i < n; ++i) {
         const FieldBinding& binding = m_bindings[i];
+        bool changed = writeAll;
         if (binding.exact) {
-            if (writeAll || !EqualsSnapshot(binding, m_saved[i])) {
-                m_changed[i] = 1;
-                if (!ExactlyStorable(binding))
-                    MemberToStored(binding, kSource); // throws what it cannot store
-            }
+            changed = changed || !EqualsSnapshot(binding, m_saved[i]);
+            if (changed && !ExactlyStorable(binding))
+                MemberToStored(binding, kSource); // throws what it cannot store
         } else {
             m_stored[i] = MemberToStored(binding, kSource);
-            if (!writeAll)
-                m_changed[i] = char(!(m_stored[i] == m_editStored[i]));
+            changed = changed || !(m_stored[i] == m_editStored[i]);
+        }
+        if (changed) {
+            m_changed[i] = 1;
+            m_changedList.push_back(int(i));
         }
     }
     if (!m_current)
         Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
     if (n > 0) {
-        const size_t count = size_t(std::count(m_changed.begin(), m_changed.end(), char(1)));
+        const size_t count = m_changedList.size();
         if (count == 0) {
             // Nothing to write; the row must still exist.
             if (!RowExists(*m_current))
@@ -770,13 +773,12 @@ void CDaoRecordset::UpdateEditedRow()
         } else {
             Statement& s = count == n ? Prepared(QueryUpdate) : PreparedUpdate(m_changed);
             int p = 1;
-            for (size_t i = 0; i < n; ++i)
-                if (m_changed[i]) {
-                    if (m_bindings[i].exact)
-                        BindMember(s, p++, m_bindings[i], kSource);
-                    else
-                        s.Bind(p++, m_stored[i]);
-                }
+            for (int i : m_changedList) {
+                if (m_bindings[size_t(i)].exact)
+                    BindMember(s, p++, m_bindings[size_t(i)], kSource);
+                else
+                    s.Bind(p++, m_stored[size_t(i)]);
+            }
             s.BindInt(p, *m_current);
             s.RunAndRewind();
             if (sqlite3_changes(Database()->Handle()) == 0)
@@ -793,7 +795,7 @@ void CDaoRecordset::UpdateEditedRow()
         int binding = m_bindingOfColumn[size_t(m_keyColumns[k])];
         if (binding >= 0) {
             const FieldBinding& b = m_bindings[size_t(binding)];
-            m_anchorKeys[k] = b.exact ? MemberToStored(b, kSource) : m_stored[size_t(binding)];
+            m_anchorKeys[k] = b.exact ? ExactStoredForm(b) : m_stored[size_t(binding)];
         }
     }
     m_lastModified = *m_current;

@@ -178,6 +178,7 @@ private:
     // Update's scratch: the stored forms of the converting bindings, the changed fields.
     std::vector<korvalin::dao::DaoValue> m_stored;
     std::vector<char> m_changed;
+    std::vector<int> m_changedList; // the bindings marked in m_changed
     std::optional<int64_t> m_lastModified;
     std::string m_sql[QueryKinds];
     korvalin::dao::Statement m_statements[QueryKinds];

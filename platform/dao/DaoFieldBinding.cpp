@@ -103,37 +103,4 @@ void BindMember(Statement& statement, int index, const FieldBinding& b, const ch
     statement.Bind(index, MemberToStored(b, source));
 }
 
-void ViewToMember(const ColumnView& column, const FieldBinding& b, const char* source)
-{
-    // The common pairs directly, as StoredToMember converts them; the rest through it.
-    switch (column.kind) {
-    case ColumnView::Null: StoredToMember(b, std::monostate(), source); return;
-    case ColumnView::Integer:
-        if (b.kind == MemberKind::Long && column.integer >= std::numeric_limits<LONG>::min() &&
-            column.integer <= std::numeric_limits<LONG>::max()) {
-            Member<LONG>(b) = LONG(column.integer);
-            return;
-        }
-        StoredToMember(b, column.integer, source);
-        return;
-    case ColumnView::Real:
-        if (b.kind == MemberKind::Single) {
-            Member<float>(b) = float(column.real);
-            return;
-        }
-        if (b.kind == MemberKind::Double) {
-            Member<double>(b) = column.real;
-            return;
-        }
-        StoredToMember(b, column.real, source);
-        return;
-    case ColumnView::Text:
-        if (b.kind == MemberKind::Text)
-            Member<CString>(b) = CString(column.text);
-        else
-            StoredToMember(b, std::string(column.text), source);
-        return;
-    }
-}
-
 } // namespace korvalin::dao

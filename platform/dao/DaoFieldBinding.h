@@ -10,6 +10,7 @@
 #include "platform/dao/DaoStatement.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace korvalin::dao {
@@ -63,8 +64,56 @@ inline bool ExactlyStorable(const FieldBinding& b)
 // Binds MemberToStored's value to parameter index, without the detour
 // through a DaoValue where the column holds the member unchanged.
 void BindMember(Statement& statement, int index, const FieldBinding& binding, const char* source);
+
 // StoredToMember from a column of the current row.
-void ViewToMember(const ColumnView& column, const FieldBinding& binding, const char* source);
+inline void ViewToMember(const ColumnView& column, const FieldBinding& b, const char* source)
+{
+    // The common pairs directly, as StoredToMember converts them; the rest through it.
+    switch (column.kind) {
+    case ColumnView::Null: StoredToMember(b, std::monostate(), source); return;
+    case ColumnView::Integer:
+        if (b.kind == MemberKind::Long && column.integer >= std::numeric_limits<LONG>::min() &&
+            column.integer <= std::numeric_limits<LONG>::max()) {
+            Member<LONG>(b) = LONG(column.integer);
+            return;
+        }
+        StoredToMember(b, column.integer, source);
+        return;
+    case ColumnView::Real:
+        if (b.kind == MemberKind::Single) {
+            Member<float>(b) = float(column.real);
+            return;
+        }
+        if (b.kind == MemberKind::Double) {
+            Member<double>(b) = column.real;
+            return;
+        }
+        StoredToMember(b, column.real, source);
+        return;
+    case ColumnView::Text:
+        if (b.kind == MemberKind::Text)
+            Member<CString>(b) = CString(column.text);
+        else
+            StoredToMember(b, std::string(column.text), source);
+        return;
+    }
+}
+
+// MemberToStored of an exact binding whose member ExactlyStorable takes.
+inline DaoValue ExactStoredForm(const FieldBinding& b)
+{
+    switch (b.kind) {
+    case MemberKind::Byte: return int64_t(Member<BYTE>(b));
+    case MemberKind::Short: return int64_t(Member<short>(b));
+    case MemberKind::Long: return int64_t(Member<LONG>(b));
+    case MemberKind::Single: return double(Member<float>(b));
+    case MemberKind::Double: return Member<double>(b);
+    case MemberKind::DateTime: return Member<COleDateTime>(b).m_dt;
+    case MemberKind::Text: return Member<CString>(b).Str();
+    case MemberKind::Bool: break;
+    }
+    return int64_t(Member<BOOL>(b) != 0 ? -1 : 0); // never exact
+}
 
 // A member's value without conversion: the integer kinds in integer, the
 // real ones in real (a Single widened), a text in text. Kept per binding
