@@ -103,4 +103,19 @@ void BindMember(Statement& statement, int index, const FieldBinding& b, const ch
     statement.Bind(index, MemberToStored(b, source));
 }
 
+void ViewToMemberConverted(const ColumnView& column, const FieldBinding& b, const char* source)
+{
+    switch (column.kind) {
+    case ColumnView::Null: StoredToMember(b, std::monostate(), source); return;
+    case ColumnView::Integer: StoredToMember(b, column.integer, source); return;
+    case ColumnView::Real: StoredToMember(b, column.real, source); return;
+    case ColumnView::Text:
+        if (b.kind == MemberKind::Text)
+            Member<CString>(b) = CString(column.text);
+        else
+            StoredToMember(b, std::string(column.text), source);
+        return;
+    }
+}
+
 } // namespace korvalin::dao

@@ -65,38 +65,22 @@ inline bool ExactlyStorable(const FieldBinding& b)
 // through a DaoValue where the column holds the member unchanged.
 void BindMember(Statement& statement, int index, const FieldBinding& binding, const char* source);
 
-// StoredToMember from a column of the current row.
+// StoredToMember from a column of the current row; the slow part takes
+// every pair but the common ones.
+void ViewToMemberConverted(const ColumnView& column, const FieldBinding& binding, const char* source);
+
 inline void ViewToMember(const ColumnView& column, const FieldBinding& b, const char* source)
 {
-    // The common pairs directly, as StoredToMember converts them; the rest through it.
-    switch (column.kind) {
-    case ColumnView::Null: StoredToMember(b, std::monostate(), source); return;
-    case ColumnView::Integer:
-        if (b.kind == MemberKind::Long && column.integer >= std::numeric_limits<LONG>::min() &&
-            column.integer <= std::numeric_limits<LONG>::max()) {
-            Member<LONG>(b) = LONG(column.integer);
-            return;
-        }
-        StoredToMember(b, column.integer, source);
-        return;
-    case ColumnView::Real:
-        if (b.kind == MemberKind::Single) {
-            Member<float>(b) = float(column.real);
-            return;
-        }
-        if (b.kind == MemberKind::Double) {
-            Member<double>(b) = column.real;
-            return;
-        }
-        StoredToMember(b, column.real, source);
-        return;
-    case ColumnView::Text:
-        if (b.kind == MemberKind::Text)
-            Member<CString>(b) = CString(column.text);
-        else
-            StoredToMember(b, std::string(column.text), source);
-        return;
-    }
+    // The common pairs directly, as StoredToMember converts them.
+    if (column.kind == ColumnView::Real && b.kind == MemberKind::Single)
+        Member<float>(b) = float(column.real);
+    else if (column.kind == ColumnView::Real && b.kind == MemberKind::Double)
+        Member<double>(b) = column.real;
+    else if (column.kind == ColumnView::Integer && b.kind == MemberKind::Long &&
+             column.integer >= std::numeric_limits<LONG>::min() && column.integer <= std::numeric_limits<LONG>::max())
+        Member<LONG>(b) = LONG(column.integer);
+    else
+        ViewToMemberConverted(column, b, source);
 }
 
 // MemberToStored of an exact binding whose member ExactlyStorable takes.

@@ -223,13 +223,6 @@ inline void FillView(sqlite3_stmt* statement, int index, ColumnView& view)
 
 } // namespace
 
-ColumnView Statement::ColumnAt(int index) const
-{
-    ColumnView view;
-    FillView(m_stmt, index, view);
-    return view;
-}
-
 void Statement::ColumnsAt(int count, ColumnView* views) const
 {
     for (int i = 0; i < count; ++i)

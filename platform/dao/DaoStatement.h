@@ -92,10 +92,8 @@ public:
     int ColumnCount() const;
     DaoValue Column(int index) const;
     int64_t ColumnInt(int index) const;
-    // A column of the current row without a copy of its text; the view
-    // lasts until the next step or reset.
-    ColumnView ColumnAt(int index) const;
-    // Columns 0 .. count-1 into views, as ColumnAt gives them.
+    // Columns 0 .. count-1 of the current row into views, their texts not
+    // copied; the views last until the next step or reset.
     void ColumnsAt(int count, ColumnView* views) const;
 
 private:
