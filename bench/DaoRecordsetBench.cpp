@@ -187,9 +187,15 @@ void DaoAddNewUpdate(benchmark::State& state)
             table.m_Data.Aufmassblatt_ID = sheet;
             table.m_Data.LfdNr = float(i);
             table.m_Data.Bemerkungen = "Bemerkung";
+            // The row BindRow writes on the direct side.
             for (int s = 0; s < 5; ++s)
                 table.m_Data.Schicht[s] = float(i + s) * 0.5f;
-            table.m_Data.Hoehen.HoeheDecke = 100.0 + i;
+            Hoehen_Data& heights = table.m_Data.Hoehen;
+            heights.HoeheDecke = 100.0 + i;
+            heights.HoeheDeckbuch = 101.0 + i;
+            heights.Hoehe3 = 102.0 + i;
+            heights.Hoehe4 = 103.0 + i;
+            heights.Hoehe5 = 104.0 + i;
             table.Update();
         }
         database.CommitTrans();
