@@ -187,9 +187,15 @@ void DaoAddNewUpdate(benchmark::State& state)
             table.m_Data.Aufmassblatt_ID = sheet;
             table.m_Data.LfdNr = float(i);
             table.m_Data.Bemerkungen = "Bemerkung";
+            // The row BindRow writes on the direct side.
             for (int s = 0; s < 5; ++s)
                 table.m_Data.Schicht[s] = float(i + s) * 0.5f;
-            table.m_Data.Hoehen.HoeheDecke = 100.0 + i;
+            Hoehen_Data& heights = table.m_Data.Hoehen;
+            heights.HoeheDecke = 100.0 + i;
+            heights.HoeheDeckbuch = 101.0 + i;
+            heights.Hoehe3 = 102.0 + i;
+            heights.Hoehe4 = 103.0 + i;
+            heights.Hoehe5 = 104.0 + i;
             table.Update();
         }
         database.CommitTrans();
@@ -222,10 +228,21 @@ void DirectAddNewUpdate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(DaoSeekEditUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(DirectSeekEditUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(DaoAddNewUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(DirectAddNewUpdate)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// KORVALIN_BENCH_ITERATIONS=n runs each loop n times, so that instruction
+// counts (valgrind --tool=callgrind) of the two sides cover the same rows.
+void Settings(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond);
+    if (const char* n = std::getenv("KORVALIN_BENCH_ITERATIONS"))
+        b->Iterations(std::atoi(n));
+    else
+        b->MinTime(1.0);
+}
+
+BENCHMARK(DaoSeekEditUpdate)->Apply(Settings);
+BENCHMARK(DirectSeekEditUpdate)->Apply(Settings);
+BENCHMARK(DaoAddNewUpdate)->Apply(Settings);
+BENCHMARK(DirectAddNewUpdate)->Apply(Settings);
 
 // The console output, plus the real time per iteration of each run for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -60,7 +60,9 @@ bool UpdateWhenChanged(const std::unique_ptr<Table>& table, bool& modified, Seek
     });
 }
 
-// AddNew, fill(table), Update, the new row made current, modified = true.
+// AddNew, fill(table), Update, modified = true. The table stays on the row
+// it was on: every later operation seeks by key or walks from the first
+// row, so none needs the new row read back and made current.
 template <typename Table, typename Fill>
 bool InsertRow(const std::unique_ptr<Table>& table, bool& modified, Fill fill)
 {
@@ -70,7 +72,6 @@ bool InsertRow(const std::unique_ptr<Table>& table, bool& modified, Fill fill)
         t.AddNew();
         fill(t);
         t.Update();
-        t.SetBookmark(t.GetLastModifiedBookmark());
         modified = true;
         return true;
     });
@@ -149,7 +150,6 @@ bool InsertWithIdRule(const std::unique_ptr<Table>& table, bool& modified, IdTyp
         t.AddNew();
         fill(t);
         t.Update();
-        t.SetBookmark(t.GetLastModifiedBookmark());
         modified = true;
         return true;
     });

@@ -51,11 +51,12 @@ namespace {
 
 const char* const kSource = "DAO.Recordset";
 
-// Resets a statement however the scope is left (invariant 7).
+// Resets a statement however the scope is left (invariant 7); each use binds
+// every parameter anew, so the bound values need no clearing.
 class ResetOnExit {
 public:
     explicit ResetOnExit(Statement& statement) : m_statement(statement) {}
-    ~ResetOnExit() { m_statement.Reset(); }
+    ~ResetOnExit() { m_statement.Rewind(); }
     ResetOnExit(const ResetOnExit&) = delete;
     ResetOnExit& operator=(const ResetOnExit&) = delete;
 
@@ -166,6 +167,7 @@ void CDaoRecordset::Close()
         statement = Statement();
     m_partialUpdates.clear();
     m_scan.Clear();
+    m_lastPartialUpdate = nullptr;
     for (std::string& sql : m_sql)
         sql.clear();
     m_pOpenDatabase->UnregisterRecordset(this);
@@ -175,6 +177,8 @@ void CDaoRecordset::Close()
     m_bindings.clear();
     m_bindingOfColumn.clear();
     m_columnDefaults.clear();
+    m_memberDefaults.clear();
+    m_memberDefaultReady.clear();
     m_keyColumns.clear();
     m_strIndex.Empty();
     m_keyset.clear();
@@ -201,6 +205,25 @@ void CDaoRecordset::ResolveBindings()
         binding.columnSize = column.size;
         binding.exact = IsExact(binding.kind, column.type);
         m_bindingOfColumn[size_t(binding.columnIndex)] = int(i);
+    }
+    m_convertingBindings = size_t(std::count_if(m_bindings.begin(), m_bindings.end(),
+                                                [](const FieldBinding& b) { return !b.exact; }));
+    // The defaults as the members take them, converted once here; one the
+    // member cannot take is converted (and refused) at each AddNew instead.
+    m_memberDefaults.assign(m_bindings.size(), MemberSnapshot());
+    m_memberDefaultReady.assign(m_bindings.size(), 0);
+    MemberSnapshot member;
+    for (size_t i = 0; i < m_bindings.size(); ++i) {
+        const FieldBinding& binding = m_bindings[i];
+        SnapshotMember(binding, member);
+        try {
+            StoredToMember(binding, m_columnDefaults[size_t(binding.columnIndex)], kSource);
+            SnapshotMember(binding, m_memberDefaults[i]);
+            m_memberDefaultReady[i] = 1;
+        } catch (CDaoException* e) {
+            e->Delete();
+        }
+        RestoreMember(binding, member);
     }
 }
 
@@ -247,13 +270,23 @@ void CDaoRecordset::BuildQueries()
     std::string select = "SELECT rowid";
     for (const FieldBinding& binding : m_bindings)
         select += ", " + QuoteIdentifier(table.columns[size_t(binding.columnIndex)].name);
+    // A key column with a member is read once, for both.
     std::string tuple = "(";
     std::string placeholders = "(";
+    m_keyViews.clear();
+    int unboundKeys = 0;
     for (int column : m_keyColumns) {
-        select += ", " + QuoteIdentifier(table.columns[size_t(column)].name);
+        const int binding = m_bindingOfColumn[size_t(column)];
+        if (binding >= 0) {
+            m_keyViews.push_back(1 + binding);
+        } else {
+            select += ", " + QuoteIdentifier(table.columns[size_t(column)].name);
+            m_keyViews.push_back(1 + int(m_bindings.size()) + unboundKeys++);
+        }
         tuple += ColumnExpression(column) + ", ";
         placeholders += "?, ";
     }
+    m_rowColumns = 1 + m_bindings.size() + size_t(unboundKeys);
     tuple += "rowid)";
     placeholders += "?)";
     select += from;
@@ -264,10 +297,13 @@ void CDaoRecordset::BuildQueries()
     m_sql[QueryNext] = select + " WHERE " + tuple + " > " + placeholders + " ORDER BY " + IndexOrder(false) + " LIMIT 1";
     m_sql[QueryPrev] = select + " WHERE " + tuple + " < " + placeholders + " ORDER BY " + IndexOrder(true) + " LIMIT 1";
     std::string match;
+    const bool uniqueKey = UniqueWithoutText();
     for (size_t k = 0; k < 3; ++k) {
         if (k < m_keyColumns.size()) {
             match += (k ? " AND " : " WHERE ") + ColumnExpression(m_keyColumns[k]) + " = ?";
-            m_sql[QuerySeek1 + k] = select + match + " ORDER BY " + IndexOrder(false) + " LIMIT 1";
+            // The whole key of a unique index matches one row at most.
+            const bool single = uniqueKey && k + 1 == m_keyColumns.size();
+            m_sql[QuerySeek1 + k] = select + match + (single ? "" : " ORDER BY " + IndexOrder(false) + " LIMIT 1");
         } else {
             m_sql[QuerySeek1 + k].clear();
         }
@@ -293,6 +329,21 @@ void CDaoRecordset::BuildQueries()
         if (q != QueryKeyset)
             m_statements[q] = Statement();
     m_partialUpdates.clear();
+    m_lastPartialUpdate = nullptr;
+}
+
+// A unique current index without text columns: its key equals one row at
+// most (a text compares in the German order, which the index does not use,
+// so several rows can equal one key).
+bool CDaoRecordset::UniqueWithoutText() const
+{
+    const IndexDef* index = m_strIndex.IsEmpty() ? nullptr : Table().FindIndex(m_strIndex.Str());
+    if (!index || !index->unique || m_keyColumns.empty())
+        return false;
+    for (int column : m_keyColumns)
+        if (IsTextType(Table().columns[size_t(column)].type))
+            return false;
+    return true;
 }
 
 Statement& CDaoRecordset::Prepared(Query query)
@@ -320,12 +371,15 @@ void CDaoRecordset::ClearPosition()
 
 void CDaoRecordset::Load(const Statement& row)
 {
-    const int64_t rowid = row.ColumnInt(0);
+    // rowid, the bound columns, the key columns without a member.
+    m_row.resize(m_rowColumns);
+    row.ColumnsAt(int(m_row.size()), m_row.data());
+    const int64_t rowid = m_row[0].integer;
     for (size_t i = 0; i < m_bindings.size(); ++i)
-        StoredToMember(m_bindings[i], row.Column(int(i) + 1), kSource);
-    m_anchorKeys.clear();
+        ViewToMember(m_row[1 + i], m_bindings[i], kSource);
+    m_anchorKeys.resize(m_keyColumns.size());
     for (size_t k = 0; k < m_keyColumns.size(); ++k)
-        m_anchorKeys.push_back(row.Column(int(m_bindings.size() + k) + 1));
+        m_anchorKeys[k] = ToValue(m_row[size_t(m_keyViews[k])]);
     m_anchorRow = rowid;
     m_anchor = Anchor::Key;
     m_current = rowid;
@@ -555,7 +609,7 @@ BOOL CDaoRecordset::Seek(LPCTSTR lpszComparison, COleVariant* pKey1, COleVariant
     if (count == 0 || count > m_keyColumns.size())
         Throw(AFX_DAO_ERROR_INVALID_ARGUMENT);
     const TableDef& table = Table();
-    std::vector<DaoValue> stored;
+    DaoValue stored[3];
     for (size_t k = 0; k < count; ++k) {
         const ColumnDef& column = table.columns[size_t(m_keyColumns[k])];
         std::optional<DaoValue> key = StoreKey(column.type, column.size, *keys[k], kSource);
@@ -564,7 +618,7 @@ BOOL CDaoRecordset::Seek(LPCTSTR lpszComparison, COleVariant* pKey1, COleVariant
             m_bBOF = m_bEOF = false;
             return FALSE;
         }
-        stored.push_back(std::move(*key));
+        stored[k] = std::move(*key);
     }
     Statement& s = Prepared(Query(QuerySeek1 + int(count) - 1));
     ResetOnExit reset(s);
@@ -642,18 +696,10 @@ void CDaoRecordset::SetBookmark(COleVariant varBookmark)
 
 // ---- editing -------------------------------------------------------------
 
-void CDaoRecordset::SaveMembers()
-{
-    m_saved.clear();
-    for (const FieldBinding& binding : m_bindings)
-        m_saved.push_back(SnapshotMember(binding));
-}
-
 void CDaoRecordset::RestoreMembers()
 {
     for (size_t i = 0; i < m_bindings.size() && i < m_saved.size(); ++i)
         RestoreMember(m_bindings[i], m_saved[i]);
-    m_saved.clear();
 }
 
 void CDaoRecordset::LeaveEditMode()
@@ -661,7 +707,6 @@ void CDaoRecordset::LeaveEditMode()
     if (m_nEditMode != dbEditNone)
         RestoreMembers();
     m_nEditMode = dbEditNone;
-    m_editStored.clear();
 }
 
 void CDaoRecordset::AddNew()
@@ -671,9 +716,15 @@ void CDaoRecordset::AddNew()
     if (!CanAppend())
         Throw(AFX_DAO_ERROR_READ_ONLY);
     LeaveEditMode();
-    SaveMembers();
-    for (const FieldBinding& binding : m_bindings)
-        StoredToMember(binding, m_columnDefaults[size_t(binding.columnIndex)], kSource);
+    m_saved.resize(m_bindings.size());
+    for (size_t i = 0; i < m_bindings.size(); ++i) {
+        const FieldBinding& binding = m_bindings[i];
+        SnapshotMember(binding, m_saved[i]);
+        if (m_memberDefaultReady[i])
+            RestoreMember(binding, m_memberDefaults[i]);
+        else
+            StoredToMember(binding, m_columnDefaults[size_t(binding.columnIndex)], kSource);
+    }
     m_nEditMode = dbEditAdd;
 }
 
@@ -686,16 +737,18 @@ void CDaoRecordset::Edit()
     LeaveEditMode();
     if (!m_current)
         Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
-    SaveMembers();
-    m_editStored.clear();
-    try {
-        m_editStored.reserve(m_bindings.size());
-        for (const FieldBinding& binding : m_bindings)
-            m_editStored.push_back(MemberToStored(binding, kSource));
-    } catch (CDaoException* e) {
-        // A member the column cannot hold: Update writes every field and reports it.
-        e->Delete();
-        m_editStored.clear();
+    // The members saved, and the stored form at Edit of the bindings that
+    // convert; an exact binding compares its member with the saved one.
+    // A member the column cannot hold: Update writes every field and reports it.
+    m_saved.resize(m_bindings.size());
+    m_editStored.resize(m_bindings.size());
+    m_editWritesAll = false;
+    for (size_t i = 0; i < m_bindings.size(); ++i) {
+        const FieldBinding& binding = m_bindings[i];
+        SnapshotMember(binding, m_saved[i]);
+        if (!m_editWritesAll &&
+            (binding.exact ? !ExactlyStorable(binding) : !TryMemberToStored(binding, m_editStored[i])))
+            m_editWritesAll = true;
     }
     m_nEditMode = dbEditInProgress;
 }
@@ -709,61 +762,83 @@ void CDaoRecordset::Update()
         Throw(AFX_DAO_ERROR_UPDATE_WITHOUT_EDIT);
     korvalin::dao::CountRowWrite(kSource);
     Refresh();
-    std::vector<DaoValue> stored;
-    stored.reserve(m_bindings.size());
-    for (const FieldBinding& binding : m_bindings)
-        stored.push_back(MemberToStored(binding, kSource));
     if (m_nEditMode == dbEditInProgress)
-        UpdateEditedRow(stored);
+        UpdateEditedRow();
     else
-        InsertNewRow(stored);
+        InsertNewRow();
 }
 
-void CDaoRecordset::UpdateEditedRow(const std::vector<DaoValue>& stored)
+void CDaoRecordset::UpdateEditedRow()
 {
+    // Which fields changed since Edit, and the stored form of the bindings
+    // that convert; a member its column cannot hold throws here, in binding
+    // order, before anything is written.
+    const size_t n = m_bindings.size();
+    const bool writeAll = m_editWritesAll || m_editStored.size() != n;
+    m_stored.resize(n);
+    m_changed.assign(n, 0);
+    m_changedList.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const FieldBinding& binding = m_bindings[i];
+        bool changed = writeAll;
+        if (binding.exact) {
+            changed = changed || !EqualsSnapshot(binding, m_saved[i]);
+            if (changed && !ExactlyStorable(binding))
+                MemberToStored(binding, kSource); // throws what it cannot store
+        } else {
+            m_stored[i] = MemberToStored(binding, kSource);
+            changed = changed || !(m_stored[i] == m_editStored[i]);
+        }
+        if (changed) {
+            m_changed[i] = 1;
+            m_changedList.push_back(int(i));
+        }
+    }
     if (!m_current)
         Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
-    if (!m_bindings.empty()) {
-        std::vector<bool> changed(stored.size(), true);
-        if (m_editStored.size() == stored.size())
-            for (size_t i = 0; i < stored.size(); ++i)
-                changed[i] = !(stored[i] == m_editStored[i]);
-        const size_t count = size_t(std::count(changed.begin(), changed.end(), true));
+    if (n > 0) {
+        const size_t count = m_changedList.size();
         if (count == 0) {
             // Nothing to write; the row must still exist.
             if (!RowExists(*m_current))
                 Throw(AFX_DAO_ERROR_RECORD_DELETED);
         } else {
-            Statement& s = count == stored.size() ? Prepared(QueryUpdate) : PreparedUpdate(changed);
-            ResetOnExit reset(s);
+            Statement& s = count == n ? Prepared(QueryUpdate) : PreparedUpdate(m_changed);
             int p = 1;
-            for (size_t i = 0; i < stored.size(); ++i)
-                if (changed[i])
-                    s.Bind(p++, stored[i]);
+            for (int i : m_changedList) {
+                if (m_bindings[size_t(i)].exact)
+                    BindMember(s, p++, m_bindings[size_t(i)], kSource);
+                else
+                    s.Bind(p++, m_stored[size_t(i)]);
+            }
             s.BindInt(p, *m_current);
-            s.Run();
+            s.RunAndRewind();
             if (sqlite3_changes(Database()->Handle()) == 0)
                 Throw(AFX_DAO_ERROR_RECORD_DELETED);
         }
     }
     // The members show what the row now holds (a Single rounded into an
     // Integer column, TRUE as stored), and the anchor follows edited keys.
-    for (size_t i = 0; i < m_bindings.size(); ++i)
-        if (!m_bindings[i].exact)
-            StoredToMember(m_bindings[i], stored[i], kSource);
+    if (m_convertingBindings > 0)
+        for (size_t i = 0; i < n; ++i)
+            if (!m_bindings[i].exact)
+                StoredToMember(m_bindings[i], m_stored[i], kSource);
     for (size_t k = 0; k < m_keyColumns.size() && k < m_anchorKeys.size(); ++k) {
         int binding = m_bindingOfColumn[size_t(m_keyColumns[k])];
-        if (binding >= 0)
-            m_anchorKeys[k] = stored[size_t(binding)];
+        if (binding >= 0) {
+            const FieldBinding& b = m_bindings[size_t(binding)];
+            m_anchorKeys[k] = b.exact ? ExactStoredForm(b) : m_stored[size_t(binding)];
+        }
     }
     m_lastModified = *m_current;
     m_nEditMode = dbEditNone;
-    m_saved.clear();
-    m_editStored.clear();
 }
 
-Statement& CDaoRecordset::PreparedUpdate(const std::vector<bool>& changed)
+Statement& CDaoRecordset::PreparedUpdate(const std::vector<char>& changed)
 {
+    // A loop edits the same fields row after row: the last set first.
+    if (m_lastPartialUpdate && changed == m_lastChangedSet)
+        return *m_lastPartialUpdate;
     Statement& statement = m_partialUpdates[changed];
     if (!statement.IsPrepared()) {
         const TableDef& table = Table();
@@ -776,20 +851,28 @@ Statement& CDaoRecordset::PreparedUpdate(const std::vector<bool>& changed)
                               "UPDATE " + QuoteIdentifier(table.name) + " SET " + assignments + " WHERE rowid = ?",
                               kSource);
     }
+    m_lastChangedSet = changed;
+    m_lastPartialUpdate = &statement;
     return statement;
 }
 
-void CDaoRecordset::InsertNewRow(const std::vector<DaoValue>& stored)
+void CDaoRecordset::InsertNewRow()
 {
+    // Each member bound as its column stores it, in binding order, so the
+    // first member a column cannot hold throws before anything is written;
+    // the columns without a member get their defaults.
     Statement& s = Prepared(QueryInsert);
-    {
-        ResetOnExit reset(s);
-        for (size_t c = 0; c < m_bindingOfColumn.size(); ++c) {
-            int binding = m_bindingOfColumn[c];
-            s.Bind(int(c) + 1, binding >= 0 ? stored[size_t(binding)] : m_columnDefaults[c]);
-        }
-        s.Run();
+    try {
+        for (const FieldBinding& binding : m_bindings)
+            BindMember(s, binding.columnIndex + 1, binding, kSource);
+    } catch (CDaoException*) {
+        s.Rewind();
+        throw;
     }
+    for (size_t c = 0; c < m_bindingOfColumn.size(); ++c)
+        if (m_bindingOfColumn[c] < 0)
+            s.Bind(int(c) + 1, m_columnDefaults[c]);
+    s.RunAndRewind();
     const int64_t rowid = sqlite3_last_insert_rowid(Database()->Handle());
     m_lastModified = rowid;
     if (m_nOpenType == dbOpenDynaset) {

@@ -125,6 +125,7 @@ private:
     korvalin::dao::Statement& Prepared(Query query);
     std::string ColumnExpression(int column) const;
     std::string IndexOrder(bool descending) const;
+    bool UniqueWithoutText() const;
 
     void ClearPosition();
     void Load(const korvalin::dao::Statement& row);
@@ -139,12 +140,11 @@ private:
     void LoadScanRow();
     void Move(Direction direction);
     void LeaveEditMode();
-    void SaveMembers();
     void RestoreMembers();
-    void UpdateEditedRow(const std::vector<korvalin::dao::DaoValue>& stored);
+    void UpdateEditedRow();
     // The UPDATE of the bindings marked in changed.
-    korvalin::dao::Statement& PreparedUpdate(const std::vector<bool>& changed);
-    void InsertNewRow(const std::vector<korvalin::dao::DaoValue>& stored);
+    korvalin::dao::Statement& PreparedUpdate(const std::vector<char>& changed);
+    void InsertNewRow();
 
     bool m_bOpen = false;
     bool m_bReadOnly = false;
@@ -155,9 +155,15 @@ private:
     unsigned m_generation = 0;
     std::vector<korvalin::dao::FieldBinding> m_bindings;
     std::vector<int> m_bindingOfColumn;                    // per table column: binding index or -1
+    size_t m_convertingBindings = 0;                       // bindings that are not exact
     std::vector<korvalin::dao::DaoValue> m_columnDefaults; // per table column, stored form
+    std::vector<korvalin::dao::MemberSnapshot> m_memberDefaults; // per binding, as the member takes it
+    std::vector<char> m_memberDefaultReady;                      // per binding: m_memberDefaults holds it
     CString m_strIndex;
     std::vector<int> m_keyColumns; // table column positions of the current index
+    std::vector<int> m_keyViews;                  // per key column: its place in a read row
+    size_t m_rowColumns = 1;                      // columns of a read row
+    std::vector<korvalin::dao::ColumnView> m_row; // Load's scratch
 
     std::vector<int64_t> m_keyset;
     korvalin::dao::ForwardScan m_scan;
@@ -172,12 +178,20 @@ private:
     int64_t m_anchorRow = 0;
 
     short m_nEditMode = dbEditNone;
-    std::vector<korvalin::dao::DaoValue> m_saved;
-    // The members' stored form at Edit: Update writes only the fields that
-    // changed, so unchanged key columns keep their index entries. Empty:
-    // write every field.
+    std::vector<korvalin::dao::MemberSnapshot> m_saved; // per binding, reused
+    // The members' stored form at Edit (of the bindings that convert; the
+    // exact ones compare with m_saved): Update writes only the fields that
+    // changed, so unchanged key columns keep their index entries; every
+    // field when a member could not be stored at Edit.
     std::vector<korvalin::dao::DaoValue> m_editStored;
-    std::map<std::vector<bool>, korvalin::dao::Statement> m_partialUpdates;
+    bool m_editWritesAll = false;
+    std::map<std::vector<char>, korvalin::dao::Statement> m_partialUpdates;
+    std::vector<char> m_lastChangedSet; // of m_lastPartialUpdate
+    korvalin::dao::Statement* m_lastPartialUpdate = nullptr;
+    // Update's scratch: the stored forms of the converting bindings, the changed fields.
+    std::vector<korvalin::dao::DaoValue> m_stored;
+    std::vector<char> m_changed;
+    std::vector<int> m_changedList; // the bindings marked in m_changed
     std::optional<int64_t> m_lastModified;
     std::string m_sql[QueryKinds];
     korvalin::dao::Statement m_statements[QueryKinds];

@@ -2,22 +2,16 @@
 
 #include "platform/core/COleDateTime.h"
 #include "platform/core/CString.h"
+#include "platform/core/Utf8.h"
+#include "platform/dao/CDaoException.h"
 #include "platform/dao/DaoConvert.h"
 #include "platform/dao/DaoTypes.h"
 
+#include <cmath>
 #include <limits>
 
 namespace korvalin::dao {
 
-namespace {
-
-template <typename T>
-T& Member(const FieldBinding& binding)
-{
-    return *static_cast<T*>(binding.member);
-}
-
-} // namespace
 
 bool IsCompatible(MemberKind kind, short columnType) { return (kind == MemberKind::Text) == (columnType == dbText); }
 
@@ -72,32 +66,55 @@ void StoredToMember(const FieldBinding& b, const DaoValue& stored, const char* s
     }
 }
 
-DaoValue SnapshotMember(const FieldBinding& b)
+bool TryMemberToStored(const FieldBinding& b, DaoValue& stored)
 {
-    switch (b.kind) {
-    case MemberKind::Bool: return int64_t(Member<BOOL>(b));
-    case MemberKind::Byte: return int64_t(Member<BYTE>(b));
-    case MemberKind::Short: return int64_t(Member<short>(b));
-    case MemberKind::Long: return int64_t(Member<LONG>(b));
-    case MemberKind::Single: return double(Member<float>(b));
-    case MemberKind::Double: return Member<double>(b);
-    case MemberKind::DateTime: return Member<COleDateTime>(b).m_dt;
-    case MemberKind::Text: return Member<CString>(b).Str();
+    try {
+        stored = MemberToStored(b, "");
+        return true;
+    } catch (CDaoException* e) {
+        e->Delete();
+        return false;
     }
-    return std::monostate();
 }
 
-void RestoreMember(const FieldBinding& b, const DaoValue& snapshot)
+bool TextFits(const std::string& text, LONG columnSize)
 {
-    switch (b.kind) {
-    case MemberKind::Bool: Member<BOOL>(b) = BOOL(std::get<int64_t>(snapshot)); break;
-    case MemberKind::Byte: Member<BYTE>(b) = BYTE(std::get<int64_t>(snapshot)); break;
-    case MemberKind::Short: Member<short>(b) = short(std::get<int64_t>(snapshot)); break;
-    case MemberKind::Long: Member<LONG>(b) = LONG(std::get<int64_t>(snapshot)); break;
-    case MemberKind::Single: Member<float>(b) = float(std::get<double>(snapshot)); break;
-    case MemberKind::Double: Member<double>(b) = std::get<double>(snapshot); break;
-    case MemberKind::DateTime: Member<COleDateTime>(b).m_dt = std::get<double>(snapshot); break;
-    case MemberKind::Text: Member<CString>(b) = std::get<std::string>(snapshot); break;
+    // No more bytes than the limit's characters: within the limit.
+    const size_t limit = size_t(NaturalSize(dbText, columnSize));
+    return text.size() <= limit || utf8::CountCodePoints(text) <= limit;
+}
+
+void BindMember(Statement& statement, int index, const FieldBinding& b, const char* source)
+{
+    if (b.exact && ExactlyStorable(b)) {
+        // What MemberToStored gives for these; anything else goes the long way.
+        switch (b.kind) {
+        case MemberKind::Byte: statement.BindInt(index, Member<BYTE>(b)); return;
+        case MemberKind::Short: statement.BindInt(index, Member<short>(b)); return;
+        case MemberKind::Long: statement.BindInt(index, Member<LONG>(b)); return;
+        case MemberKind::Single: statement.BindDouble(index, double(Member<float>(b))); return;
+        case MemberKind::Double: statement.BindDouble(index, Member<double>(b)); return;
+        case MemberKind::DateTime: statement.BindDouble(index, Member<COleDateTime>(b).m_dt); return;
+        // The member stays as it is until the write has run and rewound.
+        case MemberKind::Text: statement.BindBorrowedText(index, Member<CString>(b).Str()); return;
+        case MemberKind::Bool: break;
+        }
+    }
+    statement.Bind(index, MemberToStored(b, source));
+}
+
+void ViewToMemberConverted(const ColumnView& column, const FieldBinding& b, const char* source)
+{
+    switch (column.kind) {
+    case ColumnView::Null: StoredToMember(b, std::monostate(), source); return;
+    case ColumnView::Integer: StoredToMember(b, column.integer, source); return;
+    case ColumnView::Real: StoredToMember(b, column.real, source); return;
+    case ColumnView::Text:
+        if (b.kind == MemberKind::Text)
+            Member<CString>(b) = CString(column.text);
+        else
+            StoredToMember(b, std::string(column.text), source);
+        return;
     }
 }
 

@@ -86,9 +86,10 @@ Statement::Statement(sqlite3* db, const std::string& sql, const char* source) : 
 Statement::~Statement() { sqlite3_finalize(m_stmt); }
 
 Statement::Statement(Statement&& other) noexcept
-    : m_stmt(other.m_stmt), m_db(other.m_db), m_source(other.m_source)
+    : m_stmt(other.m_stmt), m_db(other.m_db), m_source(other.m_source), m_borrowed(std::move(other.m_borrowed))
 {
     other.m_stmt = nullptr;
+    other.m_borrowed.clear();
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept
@@ -98,7 +99,9 @@ Statement& Statement::operator=(Statement&& other) noexcept
         m_stmt = other.m_stmt;
         m_db = other.m_db;
         m_source = other.m_source;
+        m_borrowed = std::move(other.m_borrowed);
         other.m_stmt = nullptr;
+        other.m_borrowed.clear();
     }
     return *this;
 }
@@ -124,6 +127,19 @@ void Statement::BindText(int index, std::string_view text)
     sqlite3_bind_text(m_stmt, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
 }
 
+void Statement::BindBorrowedText(int index, std::string_view text)
+{
+    sqlite3_bind_text(m_stmt, index, text.data(), int(text.size()), SQLITE_STATIC);
+    m_borrowed.push_back(index);
+}
+
+void Statement::UnbindBorrowed()
+{
+    for (int index : m_borrowed)
+        sqlite3_bind_null(m_stmt, index);
+    m_borrowed.clear();
+}
+
 bool Statement::Step()
 {
     work::Step(work::SqlStep);
@@ -134,6 +150,7 @@ bool Statement::Step()
         return false;
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
+    m_borrowed.clear();
     ThrowSqliteError(m_db, rc, m_source);
 }
 
@@ -148,6 +165,20 @@ void Statement::Reset()
 {
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
+    m_borrowed.clear();
+}
+
+void Statement::Rewind()
+{
+    sqlite3_reset(m_stmt);
+    UnbindBorrowed();
+}
+
+void Statement::RunAndRewind()
+{
+    while (Step()) {
+    }
+    Rewind();
 }
 
 int Statement::ColumnCount() const { return sqlite3_column_count(m_stmt); }
@@ -169,6 +200,40 @@ DaoValue Statement::Column(int index) const
 }
 
 int64_t Statement::ColumnInt(int index) const { return sqlite3_column_int64(m_stmt, index); }
+
+namespace {
+
+// One column fetch, then the value's own accessors (no second look-up).
+inline void FillView(sqlite3_stmt* statement, int index, ColumnView& view)
+{
+    sqlite3_value* value = sqlite3_column_value(statement, index);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        view.kind = ColumnView::Integer;
+        view.integer = sqlite3_value_int64(value);
+        break;
+    case SQLITE_FLOAT:
+        view.kind = ColumnView::Real;
+        view.real = sqlite3_value_double(value);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        view.kind = ColumnView::Text;
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        view.text = std::string_view(text ? text : "", size_t(sqlite3_value_bytes(value)));
+        break;
+    }
+    default: view.kind = ColumnView::Null; break;
+    }
+}
+
+} // namespace
+
+void Statement::ColumnsAt(int count, ColumnView* views) const
+{
+    for (int i = 0; i < count; ++i)
+        FillView(m_stmt, i, views[i]);
+}
 
 Savepoint::Savepoint(sqlite3* db, const char* source) : m_db(db), m_source(source)
 {

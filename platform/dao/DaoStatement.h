@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,6 +20,25 @@ namespace korvalin::dao {
 using DaoValue = std::variant<std::monostate, int64_t, double, std::string>;
 
 inline bool IsNull(const DaoValue& v) { return std::holds_alternative<std::monostate>(v); }
+
+// A stored value as the row holds it, its text not copied (blobs read as text).
+struct ColumnView {
+    enum Kind { Null, Integer, Real, Text } kind = Null;
+    int64_t integer = 0;
+    double real = 0.0;
+    std::string_view text;
+};
+
+// The view as a value of its own (the text copied).
+inline DaoValue ToValue(const ColumnView& column)
+{
+    switch (column.kind) {
+    case ColumnView::Integer: return column.integer;
+    case ColumnView::Real: return column.real;
+    case ColumnView::Text: return std::string(column.text);
+    default: return std::monostate();
+    }
+}
 
 // "name" with embedded quotes doubled.
 std::string QuoteIdentifier(std::string_view name);
@@ -52,6 +72,9 @@ public:
     void BindInt(int index, int64_t value);
     void BindDouble(int index, double value);
     void BindText(int index, std::string_view text);
+    // Binds text without a copy: it must stay as it is until the statement
+    // is rewound or reset, which unbinds it.
+    void BindBorrowedText(int index, std::string_view text);
 
     // One step: true with a row, false when done. An error resets the
     // statement and throws CDaoException* from the source given at prepare.
@@ -60,15 +83,26 @@ public:
     void Run();
     // Ready for the next use: reset and parameters cleared.
     void Reset();
+    // Reset keeping the bound values, for statements that bind every
+    // parameter anew on each use (clearing them costs as much as the binds).
+    void Rewind();
+    // Run that rewinds instead of resetting.
+    void RunAndRewind();
 
     int ColumnCount() const;
     DaoValue Column(int index) const;
     int64_t ColumnInt(int index) const;
+    // Columns 0 .. count-1 of the current row into views, their texts not
+    // copied; the views last until the next step or reset.
+    void ColumnsAt(int count, ColumnView* views) const;
 
 private:
+    void UnbindBorrowed();
+
     sqlite3_stmt* m_stmt = nullptr;
     sqlite3* m_db = nullptr;
     const char* m_source = "";
+    std::vector<int> m_borrowed; // parameters bound by BindBorrowedText
 };
 
 // A savepoint around one layer operation: released by Commit(), rolled back

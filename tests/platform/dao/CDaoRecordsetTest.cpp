@@ -124,6 +124,61 @@ TEST_F(CDaoRecordsetTest, FailedSeekLeavesNoCurrentRowAndKeepsTheMembers)
     EXPECT_EQ(rs.m_Name, "ZWEI");
 }
 
+// A walk after a Seek goes on from the found row in the index's order,
+// whether the recordset binds the key columns or not; a missing key finds
+// nothing, also on a unique index given in full.
+TEST_F(CDaoRecordsetTest, SeekThenMoveNextContinuesInIndexOrderWithOrWithoutBoundKeys)
+{
+    class CIdOnly : public CDaoRecordset {
+    public:
+        explicit CIdOnly(CDaoDatabase* db) : CDaoRecordset(db)
+        {
+            m_nFields = 1;
+            m_nDefaultType = dbOpenTable;
+        }
+        CString GetDefaultSQL() override { return "[Probe]"; }
+        void DoFieldExchange(CDaoFieldExchange* pFX) override
+        {
+            pFX->SetFieldType(CDaoFieldExchange::outputColumn);
+            DFX_Long(pFX, "Probe_ID", m_Probe_ID);
+        }
+        LONG m_Probe_ID = 0;
+    };
+    AddThreeRows();
+    file.AddProbe(4, 8, 0.0f, "vier");
+    // Order: PrimaryKey 1 2 3 4; SecondaryKey (Gruppe, Nummer) 3 2 1 4.
+    const struct {
+        bool bound;
+        const char* index;
+        std::vector<COleVariant> keys;
+        std::vector<LONG> walk; // found row first; empty: not found
+    } cases[] = {
+        {true, "PrimaryKey", {COleVariant(LONG(2))}, {2, 3, 4}},
+        {true, "PrimaryKey", {COleVariant(LONG(5))}, {}},
+        {true, "SecondaryKey", {COleVariant(LONG(7)), COleVariant(12.25f)}, {2, 1, 4}},
+        {true, "SecondaryKey", {COleVariant(LONG(8))}, {4}},
+        {false, "SecondaryKey", {COleVariant(LONG(7)), COleVariant(0.1f)}, {3, 2, 1, 4}},
+        {false, "SecondaryKey", {COleVariant(LONG(7))}, {3, 2, 1, 4}},
+        {false, "SecondaryKey", {COleVariant(LONG(7)), COleVariant(0.5f)}, {}},
+        {false, "PrimaryKey", {COleVariant(LONG(3))}, {3, 4}},
+    };
+    for (const auto& c : cases) {
+        auto walk = [&](auto& set) {
+            set.Open();
+            set.SetCurrentIndex(c.index);
+            std::vector<COleVariant> keys = c.keys;
+            std::vector<LONG> ids;
+            if (set.Seek("=", &keys[0], keys.size() > 1 ? &keys[1] : nullptr))
+                for (; !set.IsEOF(); set.MoveNext())
+                    ids.push_back(set.m_Probe_ID);
+            return ids;
+        };
+        CProbeSet all(&file.Db());
+        CIdOnly idOnly(&file.Db());
+        EXPECT_EQ(c.bound ? walk(all) : walk(idOnly), c.walk) << c.index << " " << c.bound;
+    }
+}
+
 TEST_F(CDaoRecordsetTest, SeekAndIndexNeedATableTypeRecordsetWithAKnownIndex)
 {
     AddThreeRows();
