@@ -14,6 +14,7 @@ enum Counter : int {
     ListKeyRead,     // records read for the sort keys of a list
     SqlPrepare,      // SQL statements the database layer prepared
     SqlStep,         // steps of the database layer's statements
+    KeysetEntry,     // dynaset keyset entries a move looked at
     CounterCount
 };
 

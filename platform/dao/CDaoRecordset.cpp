@@ -17,9 +17,9 @@
 //    (insertion) order.
 // 5. Dynaset: m_keyset is fixed at Open/Requery (filter; sort, then the
 //    primary key, then rowid); AddNew + Update appends to it. m_pos indexes it
-//    (-1 before the first, size after the last); after Delete the entry is
-//    erased and m_gap says that m_pos is the row after the deleted one. Rows
-//    that no longer exist are skipped.
+//    (-1 before the first, size after the last); Delete marks its entry
+//    kErasedRow in place, so a walk that deletes every row stays linear.
+//    Erased entries and rows that no longer exist are skipped.
 // 6. m_nEditMode != dbEditNone only between Edit/AddNew and Update,
 //    CancelUpdate, a move or Close; m_saved then holds the members from
 //    before, which CancelUpdate restores. A failed Update keeps mode and buffer.
@@ -33,6 +33,8 @@
 //    throws from the move with the scan on that row, and MoveNext goes on.
 #include "platform/dao/CDaoRecordset.h"
 
+#include "platform/core/WorkCount.h"
+
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoFieldExchange.h"
 #include "platform/dao/DaoConvert.h"
@@ -42,6 +44,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace korvalin::dao;
 
@@ -50,6 +53,10 @@ IMPLEMENT_DYNAMIC(CDaoRecordset, CObject)
 namespace {
 
 const char* const kSource = "DAO.Recordset";
+
+// A keyset entry whose row this recordset deleted; no row has this rowid,
+// since the layer's rowids and keys are 32-bit.
+constexpr int64_t kErasedRow = INT64_MIN;
 
 // Resets a statement however the scope is left (invariant 7); each use binds
 // every parameter anew, so the bound values need no clearing.
@@ -366,7 +373,6 @@ void CDaoRecordset::ClearPosition()
     m_anchor = Anchor::Start;
     m_anchorKeys.clear();
     m_pos = -1;
-    m_gap = false;
 }
 
 void CDaoRecordset::Load(const Statement& row)
@@ -428,14 +434,14 @@ bool CDaoRecordset::FetchLive(Direction direction)
 bool CDaoRecordset::FetchKeyset(ptrdiff_t start, int step)
 {
     const ptrdiff_t size = ptrdiff_t(m_keyset.size());
-    for (ptrdiff_t i = start; i >= 0 && i < size; i += step)
-        if (ReadRow(m_keyset[size_t(i)])) {
+    for (ptrdiff_t i = start; i >= 0 && i < size; i += step) {
+        korvalin::work::Step(korvalin::work::KeysetEntry);
+        if (m_keyset[size_t(i)] != kErasedRow && ReadRow(m_keyset[size_t(i)])) {
             m_pos = i;
-            m_gap = false;
             return true;
         }
+    }
     m_pos = step > 0 ? size : -1;
-    m_gap = false;
     return false;
 }
 
@@ -467,7 +473,6 @@ void CDaoRecordset::LoadKeyset()
         keyset.push_back(s.ColumnInt(0));
     m_keyset = std::move(keyset);
     m_pos = -1;
-    m_gap = false;
 }
 
 void CDaoRecordset::StartScan()
@@ -527,7 +532,7 @@ void CDaoRecordset::Move(Direction direction)
         if (m_bEOF)
             Throw(AFX_DAO_ERROR_NO_CURRENT_RECORD);
         bool found = live ? FetchLive(m_anchor == Anchor::Start ? Direction::First : Direction::Next)
-                          : FetchKeyset(m_gap ? m_pos : m_pos + 1, 1);
+                          : FetchKeyset(m_pos + 1, 1);
         if (!found) {
             m_current.reset();
             m_bEOF = true;
@@ -647,7 +652,7 @@ LONG CDaoRecordset::GetRecordCount()
     }
     LONG count = 0;
     for (int64_t rowid : m_keyset)
-        if (RowExists(rowid))
+        if (rowid != kErasedRow && RowExists(rowid))
             ++count;
     return count;
 }
@@ -691,7 +696,6 @@ void CDaoRecordset::SetBookmark(COleVariant varBookmark)
     if (!ReadRow(rowid))
         Throw(AFX_DAO_ERROR_RECORD_DELETED);
     m_pos = ptrdiff_t(m_keyset.rend() - found) - 1;
-    m_gap = false;
 }
 
 // ---- editing -------------------------------------------------------------
@@ -876,7 +880,7 @@ void CDaoRecordset::InsertNewRow()
     const int64_t rowid = sqlite3_last_insert_rowid(Database()->Handle());
     m_lastModified = rowid;
     if (m_nOpenType == dbOpenDynaset) {
-        const bool afterLast = !m_gap && m_pos == ptrdiff_t(m_keyset.size());
+        const bool afterLast = m_pos == ptrdiff_t(m_keyset.size());
         m_keyset.push_back(rowid);
         if (afterLast)
             m_pos = ptrdiff_t(m_keyset.size());
@@ -903,10 +907,8 @@ void CDaoRecordset::Delete()
     }
     const bool deleted = sqlite3_changes(Database()->Handle()) > 0;
     m_current.reset();
-    if (m_nOpenType == dbOpenDynaset && m_pos >= 0 && m_pos < ptrdiff_t(m_keyset.size())) {
-        m_keyset.erase(m_keyset.begin() + m_pos);
-        m_gap = true;
-    }
+    if (m_nOpenType == dbOpenDynaset && m_pos >= 0 && m_pos < ptrdiff_t(m_keyset.size()))
+        m_keyset[size_t(m_pos)] = kErasedRow;
     if (!deleted)
         Throw(AFX_DAO_ERROR_RECORD_DELETED);
 }

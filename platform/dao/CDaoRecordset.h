@@ -168,7 +168,6 @@ private:
     std::vector<int64_t> m_keyset;
     korvalin::dao::ForwardScan m_scan;
     ptrdiff_t m_pos = -1;
-    bool m_gap = false;
 
     std::optional<int64_t> m_current;
     bool m_bBOF = true;

@@ -1,5 +1,7 @@
 #include "platform/dao/CDaoRecordset.h"
 
+#include "platform/core/WorkCount.h"
+
 #include "tests/platform/dao/DaoTestTables.h"
 
 #include <gtest/gtest.h>
@@ -537,6 +539,28 @@ TEST_F(CDaoRecordsetTest, DeleteThenMovePrevGoesToTheRowBefore)
     dyn.Delete();
     dyn.MovePrev();
     EXPECT_EQ(dyn.m_Probe_ID, 1);
+}
+
+TEST_F(CDaoRecordsetTest, DeletingEveryRowOfADynasetWalkLooksAtEachEntryOnce)
+{
+    constexpr int rows = 2000;
+    for (int id = 1; id <= rows; ++id)
+        file.AddProbe(id, 7, float(id), "x");
+    CProbeSet dyn(&file.Db());
+    dyn.Open(dbOpenDynaset);
+    korvalin::work::ResetSteps();
+    for (; !dyn.IsEOF(); dyn.MoveNext())
+        dyn.Delete();
+    EXPECT_LE(korvalin::work::Steps(korvalin::work::KeysetEntry), 2 * rows);
+    EXPECT_EQ(dyn.GetRecordCount(), 0);
+    // The freed rowid of the last row comes back for a new row: shown once.
+    dyn.AddNew();
+    dyn.m_Probe_ID = 1;
+    dyn.m_Gruppe = 7;
+    dyn.Update();
+    dyn.MoveFirst();
+    EXPECT_EQ(WalkIds(dyn), (std::vector<LONG>{1}));
+    EXPECT_EQ(dyn.GetRecordCount(), 1);
 }
 
 TEST_F(CDaoRecordsetTest, DynasetSkipsRowsDeletedThroughAnotherRecordset)
