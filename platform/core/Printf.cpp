@@ -26,18 +26,20 @@ std::string CorrectlyRounded(double magnitude, int decimals)
     return big;
 }
 
+} // namespace
+
 // The common case of the report formats, without any text round trip and
 // in integers only: magnitude = m * 2^e exactly (m below 2^53), so
 // m * 10^decimals (below 2^67 for decimals <= 4) is exact in 128 bits, and
 // its whole part and the remainder after the shift decide the half-up
-// rounding exactly. Writes the digits to out (32 bytes) and returns their
-// count; 0 when the case does not apply.
-size_t ScaledFixedDigits(double magnitude, int decimals, char* out)
+// rounding exactly.
+bool RoundFixed(double value, int decimals, FixedDecimal& out)
 {
     __extension__ typedef unsigned __int128 Wide;
     static constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
-    if (decimals > 4 || !(magnitude < 1e14))
-        return 0;
+    const double magnitude = std::fabs(value);
+    if (decimals < 0 || decimals > 4 || !(magnitude < 1e14))
+        return false;
     uint64_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int biased = int(bits >> 52);
@@ -55,24 +57,39 @@ size_t ScaledFixedDigits(double magnitude, int decimals, char* out)
         if (remainder >= (Wide(1) << (shift - 1)))
             ++whole;
     } // else below 2^-1: rounds to 0
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-    const int count = int(end - digits);
-    char* p = out;
-    if (count <= decimals) {
-        *p++ = '0';
-        *p++ = '.';
-        p = std::fill_n(p, decimals - count, '0');
-        p = std::copy(digits, end, p);
-    } else {
-        p = std::copy(digits, end - decimals, p);
-        if (decimals > 0) {
-            *p++ = '.';
-            p = std::copy(end - decimals, end, p);
-        }
-    }
-    return size_t(p - out);
+    out.negative = std::signbit(value);
+    out.scaled = whole;
+    out.decimals = decimals;
+    return true;
 }
+
+char* WriteFixedDecimal(const FixedDecimal& d, char* end)
+{
+    char* p = end;
+    uint64_t rest = d.scaled;
+    for (int i = 0; i < d.decimals; ++i) {
+        *--p = char('0' + rest % 10);
+        rest /= 10;
+    }
+    if (d.decimals > 0)
+        *--p = '.';
+    do {
+        *--p = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (d.negative)
+        *--p = '-';
+    return p;
+}
+
+void AppendFixedDecimal(std::string& out, const FixedDecimal& d)
+{
+    char text[kFixedDecimalChars];
+    char* end = text + sizeof text;
+    out.append(WriteFixedDecimal(d, end), end);
+}
+
+namespace {
 
 // Digits of |value| in fixed notation with exactly `decimals` decimals,
 // rounded half away from zero on the exact binary value.
@@ -254,14 +271,14 @@ void AppendFixed(std::string& out, double value, int decimals)
 {
     if (decimals < 0)
         decimals = 0;
+    FixedDecimal exact;
+    if (RoundFixed(value, decimals, exact)) {
+        AppendFixedDecimal(out, exact);
+        return;
+    }
     if (std::signbit(value))
         out += '-';
-    const double magnitude = std::fabs(value);
-    char digits[32];
-    if (size_t n = ScaledFixedDigits(magnitude, decimals, digits))
-        out.append(digits, n);
-    else
-        out += FixedDigits(magnitude, decimals);
+    out += FixedDigits(std::fabs(value), decimals);
 }
 
 } // namespace
