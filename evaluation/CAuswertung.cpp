@@ -152,7 +152,7 @@ void CAuswertung::BuildRows()
 
         CAuswertungszeile* row = NewRow();
         row->SetLfdNr(p.LfdNr);
-        row->Station = FormatDitto(p, StationsModus, previousStation);
+        row->Station = FormatDitto(p, StationsModus, previousStation, row->StationTextWert);
         row->StationWert = p.Station;
         row->SetLZA(p.LZA);
         row->Hoehe1 = p.Hoehen.FormatHoehe1();
@@ -214,23 +214,28 @@ void CAuswertung::ApplyFehlwertRegel()
     }
 }
 
-CString CAuswertung::GetStationText(int r) const
+int CAuswertung::StationRow(int r) const
 {
     const int rows = GetZeilenCount();
     const int step = m_Bauleistung.HasOption16() ? 1 : -1;
     for (int q = r; q >= 0 && q < rows; q += step) {
         korvalin::work::Step(korvalin::work::StationLookBack);
         if (Zeilen[q]->Station != kDitto)
-            return Zeilen[q]->Station;
+            return q;
     }
-    return CString();
+    return -1;
+}
+
+CString CAuswertung::GetStationText(int r) const
+{
+    const int q = StationRow(r);
+    return q >= 0 ? Zeilen[q]->Station : CString();
 }
 
 double CAuswertung::GetStationValue(int r) const
 {
-    CString text = GetStationText(r);
-    NormalizeNumberText(text);
-    return StrToDouble(text);
+    const int q = StationRow(r);
+    return q >= 0 ? Zeilen[q]->StationTextWert : 0.0;
 }
 
 void CAuswertung::SetRange(int from, int to)
@@ -251,19 +256,12 @@ void CAuswertung::SetRange(int from, int to)
             const bool forward = m_Bauleistung.HasOption16();
             const int start = forward ? to : from;
             const int step = forward ? -1 : 1;
-            CString text = GetStationText(start);
-            CString normalized = text;
-            NormalizeNumberText(normalized);
-            double value = StrToDouble(normalized);
+            double value = GetStationValue(start);
             for (int r = start; r >= from && r <= to; r += step) {
                 korvalin::work::Step(korvalin::work::StationLookBack);
-                const CString& own = Zeilen[r]->Station;
-                if (own != kDitto && own != text) {
-                    text = own;
-                    normalized = text;
-                    NormalizeNumberText(normalized);
-                    value = StrToDouble(normalized);
-                }
+                const CAuswertungszeile& row = *Zeilen[r];
+                if (row.Station != kDitto)
+                    value = row.StationTextWert;
                 stations[size_t(r - from)] = value;
             }
         }

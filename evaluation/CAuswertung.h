@@ -141,6 +141,8 @@ private:
     static double Parsed(ParsedText& memo, const CString& text);
     void BuildRows();
     void ApplyFehlwertRegel();
+    // The row whose station GetStationText(r) gives; -1 for none.
+    int StationRow(int r) const;
     double GetStationValue(int r) const;
     void BereichStationen(CString& from, CString& to) const;
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/CrtNumbers.h"
 #include "platform/core/Locale.h"
+#include "platform/core/WorkCount.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,12 +33,14 @@ int TruncateToInt(double value)
     return int(value);
 }
 
+// "%.*f" with the decimal point replaced; the text has at most one point.
 CString PrintWithType(double value, int type, int decimals)
 {
-    CString text;
-    text.Format("%.*f", ClampDecimals(decimals), value);
-    text.Replace(".", PointReplacement(type));
-    return text;
+    std::string text = korvalin::FormatFixed(value, ClampDecimals(decimals));
+    const size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, PointReplacement(type));
+    return CString(std::move(text));
 }
 
 // First character of the user's locale decimal separator; "." when unknown.
@@ -115,6 +118,7 @@ bool ReadPlainNumber(const char* p, double& value)
 
 double StrToDouble(const char* text)
 {
+    korvalin::work::Step(korvalin::work::NumberRead);
     if (!text)
         return 0.0;
     double plain = 0.0;
@@ -203,9 +207,30 @@ double ParseZahlMin(CString& text, int decimals, BOOL valid, double minimum)
 
 CString FormatFixedText(double value, int decimals) { return CString(korvalin::FormatFixed(value, decimals)); }
 
+double FormatFixedShown(CString& text, double value, int decimals, std::string_view prefix)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+    korvalin::FixedDecimal rounded;
+    // Up to 15 digits ReadPlainNumber divides the digits by the power of ten, as here.
+    if (prefix.size() <= 8 && korvalin::RoundFixed(value, decimals, rounded) &&
+        rounded.scaled < 1000000000000000u) {
+        char buffer[korvalin::kFixedDecimalChars + 8];
+        char* end = buffer + sizeof buffer;
+        char* begin = korvalin::WriteFixedDecimal(rounded, end);
+        for (size_t i = prefix.size(); i > 0; --i)
+            *--begin = prefix[i - 1];
+        text = CString(std::string_view(begin, size_t(end - begin)));
+        const double magnitude = double(rounded.scaled) / kPowersOfTen[rounded.decimals];
+        return rounded.negative ? -magnitude : magnitude;
+    }
+    const std::string digits = korvalin::FormatFixed(value, decimals);
+    text = CString(std::string(prefix) + digits);
+    return StrToDouble(digits.c_str());
+}
+
 CString FormatTenth(float value) { return value > 0 ? CString(korvalin::Sprintf("%.1f", value)) : CString(); }
 
-CString FormatThousandth(double value) { return value > 0 ? CString(korvalin::Sprintf("%.3lf", value)) : CString(); }
+CString FormatThousandth(double value) { return value > 0 ? CString(korvalin::FormatFixed(value, 3)) : CString(); }
 
 CString FormatPositive(double value, int decimals)
 {
@@ -223,6 +248,31 @@ CString FormatFloatText(float value, int type, int decimals)
     if (type == NUMBER_TEXT_INTEGER)
         return CString(korvalin::Sprintf("%d", TruncateToInt(value)));
     return PrintWithType(value, type, decimals);
+}
+
+CString FormatFloatText(float value, int type, int decimals, double& normalizedValue)
+{
+    if (type == NUMBER_TEXT_INTEGER) {
+        const int whole = TruncateToInt(value);
+        normalizedValue = whole;
+        return CString(korvalin::Sprintf("%d", whole));
+    }
+    decimals = ClampDecimals(decimals);
+    CString text;
+    normalizedValue = FormatFixedShown(text, value, decimals);
+    // Two decimals NormalizeNumberText reads as metres: that reading goes through the text.
+    const bool metres = decimals == 2;
+    std::string replaced = text.Str();
+    const size_t point = replaced.find('.');
+    if (point != std::string::npos)
+        replaced.replace(point, 1, PointReplacement(type));
+    text = CString(std::move(replaced));
+    if (metres) {
+        CString normalized = text;
+        NormalizeNumberText(normalized);
+        normalizedValue = StrToDouble(normalized);
+    }
+    return text;
 }
 
 void FormatNumberText(CString& text, int type, int decimals)

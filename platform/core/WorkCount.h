@@ -12,6 +12,7 @@ enum Counter : int {
     ObjektCompare,   // comparisons of the object sort
     ListCompare,     // comparisons of a list view's sort
     ListKeyRead,     // records read for the sort keys of a list
+    NumberRead,      // number texts read back (StrToDouble)
     CounterCount
 };
 
