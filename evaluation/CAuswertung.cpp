@@ -69,17 +69,7 @@ void CAuswertung::Reset()
 void CAuswertung::ClearRows()
 {
     Zeilen.RemoveAll();
-    m_zeilenBlock.clear();
-}
-
-CAuswertungszeile* CAuswertung::NewRow()
-{
-    constexpr size_t kZeilenProBlock = 48;
-    if (m_zeilenBlock.empty() || m_zeilenBlock.back().size() == kZeilenProBlock) {
-        m_zeilenBlock.emplace_back();
-        m_zeilenBlock.back().reserve(kZeilenProBlock);
-    }
-    return &m_zeilenBlock.back().emplace_back(&m_Bauleistung);
+    m_zeilenBlocks.Clear();
 }
 
 double CAuswertung::Parsed(ParsedText& memo, const CString& text)
@@ -139,7 +129,7 @@ void CAuswertung::BuildRows()
 
         CBLObjekt objekt;
         for (int k = 0; k < kObjekteVorPunkt && objektAt.FindNextStartingBefore(p.Station, cursor, objekt); ++k) {
-            CAuswertungszeile* row = NewRow();
+            CAuswertungszeile* row = m_zeilenBlocks.Add(&m_Bauleistung);
             row->SetLfdNr(p.LfdNr);
             row->Objekt = objekt.Name;
             row->IstObjektzeile = 1;
@@ -150,7 +140,7 @@ void CAuswertung::BuildRows()
         if (p.IsZwischenpunkt())
             continue;
 
-        CAuswertungszeile* row = NewRow();
+        CAuswertungszeile* row = m_zeilenBlocks.Add(&m_Bauleistung);
         row->SetLfdNr(p.LfdNr);
         row->Station = FormatDitto(p, StationsModus, previousStation, row->StationTextWert);
         row->StationWert = p.Station;

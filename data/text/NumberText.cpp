@@ -205,27 +205,73 @@ double ParseZahlMin(CString& text, int decimals, BOOL valid, double minimum)
     return value;
 }
 
-CString FormatFixedText(double value, int decimals) { return CString(korvalin::FormatFixed(value, decimals)); }
+CString FormatFixedText(double value, int decimals)
+{
+    korvalin::FixedDecimal rounded;
+    if (!korvalin::RoundFixed(value, decimals, rounded))
+        return CString(korvalin::FormatFixed(value, decimals));
+    char buffer[korvalin::kFixedDecimalChars];
+    char* end = buffer + sizeof buffer;
+    const char* begin = korvalin::WriteFixedDecimal(rounded, end);
+    return CString(std::string_view(begin, size_t(end - begin)));
+}
+
+namespace {
+
+// Up to 15 digits ReadPlainNumber divides the digits by the power of ten, so
+// the number of a rounded value below 10^15 digits is found the same way.
+bool ReadableWithoutText(double value, int decimals, korvalin::FixedDecimal& rounded)
+{
+    return korvalin::RoundFixed(value, decimals, rounded) && rounded.scaled < 1000000000000000u;
+}
+
+double NumberOf(const korvalin::FixedDecimal& rounded)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+    const double magnitude = double(rounded.scaled) / kPowersOfTen[rounded.decimals];
+    return rounded.negative ? -magnitude : magnitude;
+}
+
+} // namespace
 
 double FormatFixedShown(CString& text, double value, int decimals, std::string_view prefix)
 {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4};
     korvalin::FixedDecimal rounded;
-    // Up to 15 digits ReadPlainNumber divides the digits by the power of ten, as here.
-    if (prefix.size() <= 8 && korvalin::RoundFixed(value, decimals, rounded) &&
-        rounded.scaled < 1000000000000000u) {
+    if (prefix.size() <= 8 && ReadableWithoutText(value, decimals, rounded)) {
         char buffer[korvalin::kFixedDecimalChars + 8];
         char* end = buffer + sizeof buffer;
         char* begin = korvalin::WriteFixedDecimal(rounded, end);
         for (size_t i = prefix.size(); i > 0; --i)
             *--begin = prefix[i - 1];
         text = CString(std::string_view(begin, size_t(end - begin)));
-        const double magnitude = double(rounded.scaled) / kPowersOfTen[rounded.decimals];
-        return rounded.negative ? -magnitude : magnitude;
+        return NumberOf(rounded);
     }
     const std::string digits = korvalin::FormatFixed(value, decimals);
     text = CString(std::string(prefix) + digits);
     return StrToDouble(digits.c_str());
+}
+
+double FixedTextValue(double value, int decimals, bool* zeroText)
+{
+    korvalin::FixedDecimal rounded;
+    if (ReadableWithoutText(value, decimals, rounded)) {
+        if (zeroText)
+            *zeroText = !rounded.negative && rounded.scaled == 0;
+        return NumberOf(rounded);
+    }
+    const CString text = FormatFixedText(value, decimals);
+    if (zeroText)
+        *zeroText = text == FormatFixedText(0.0, decimals);
+    return StrToDouble(text);
+}
+
+bool SameFixedText(double a, double b, int decimals)
+{
+    korvalin::FixedDecimal ra;
+    korvalin::FixedDecimal rb;
+    if (korvalin::RoundFixed(a, decimals, ra) && korvalin::RoundFixed(b, decimals, rb))
+        return ra.negative == rb.negative && ra.scaled == rb.scaled;
+    return FormatFixedText(a, decimals) == FormatFixedText(b, decimals);
 }
 
 CString FormatTenth(float value) { return value > 0 ? CString(korvalin::Sprintf("%.1f", value)) : CString(); }

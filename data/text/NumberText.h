@@ -41,6 +41,11 @@ CString FormatFixedText(double value, int decimals);
 // The same text after prefix into text; returns the number StrToDouble reads
 // from the digits, found without reading the text back.
 double FormatFixedShown(CString& text, double value, int decimals, std::string_view prefix = {});
+// The number StrToDouble reads from FormatFixedText(value, decimals), without
+// the text; zeroText, when given, tells whether that text is 0 with no sign.
+double FixedTextValue(double value, int decimals, bool* zeroText = nullptr);
+// FormatFixedText(a, decimals) == FormatFixedText(b, decimals), without the texts.
+bool SameFixedText(double a, double b, int decimals);
 
 // Empty texts for values that are 0 or negative.
 CString FormatTenth(float value);
