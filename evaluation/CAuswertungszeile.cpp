@@ -32,7 +32,7 @@ void CAuswertungszeile::SetLfdNr(float x)
     } else {
         char digits[16];
         const char* end = std::to_chars(digits, digits + sizeof digits, int(x)).ptr;
-        LfdNr = CString(digits, int(end - digits));
+        LfdNr.SetString(digits, int(end - digits));
         IstObjektzeile = 0;
     }
 }

@@ -243,7 +243,7 @@ double FormatFixedShown(CString& text, double value, int decimals, std::string_v
         char* begin = korvalin::WriteFixedDecimal(rounded, end);
         for (size_t i = prefix.size(); i > 0; --i)
             *--begin = prefix[i - 1];
-        text = CString(std::string_view(begin, size_t(end - begin)));
+        text.SetString(begin, int(end - begin));
         return NumberOf(rounded);
     }
     const std::string digits = korvalin::FormatFixed(value, decimals);
@@ -304,21 +304,26 @@ CString FormatFloatText(float value, int type, int decimals, double& normalizedV
         return CString(korvalin::Sprintf("%d", whole));
     }
     decimals = ClampDecimals(decimals);
-    CString text;
-    normalizedValue = FormatFixedShown(text, value, decimals);
+    korvalin::FixedDecimal rounded;
     // Two decimals NormalizeNumberText reads as metres: that reading goes through the text.
-    const bool metres = decimals == 2;
-    std::string replaced = text.Str();
-    const size_t point = replaced.find('.');
-    if (point != std::string::npos)
-        replaced.replace(point, 1, PointReplacement(type));
-    text = CString(std::move(replaced));
-    if (metres) {
+    if (decimals == 2 || !ReadableWithoutText(value, decimals, rounded)) {
+        CString text = PrintWithType(value, type, decimals);
         CString normalized = text;
         NormalizeNumberText(normalized);
         normalizedValue = StrToDouble(normalized);
+        return text;
     }
-    return text;
+    normalizedValue = NumberOf(rounded);
+    char digits[korvalin::kFixedDecimalChars];
+    char* end = digits + sizeof digits;
+    const char* begin = korvalin::WriteFixedDecimal(rounded, end);
+    const char* point = end - decimals - 1;
+    const std::string_view replacement = PointReplacement(type);
+    char text[korvalin::kFixedDecimalChars + 4];
+    char* out = std::copy(begin, point, text);
+    out = std::copy(replacement.begin(), replacement.end(), out);
+    out = std::copy(point + 1, static_cast<const char*>(end), out);
+    return CString(text, int(out - text));
 }
 
 void FormatNumberText(CString& text, int type, int decimals)

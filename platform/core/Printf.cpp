@@ -1,5 +1,7 @@
 #include "platform/core/Printf.h"
 
+#include "platform/core/WorkCount.h"
+
 #include <algorithm>
 #include <cassert>
 #include <charconv>
@@ -46,11 +48,21 @@ bool RoundFixed(double value, int decimals, FixedDecimal& out)
     const uint64_t fraction = bits & ((uint64_t(1) << 52) - 1);
     const uint64_t mantissa = biased == 0 ? fraction : fraction | (uint64_t(1) << 52);
     const int exponent = (biased == 0 ? 1 : biased) - 1075;
-    const Wide product = Wide(mantissa) * kPow10[decimals];
     uint64_t whole = 0;
     if (exponent >= 0) {
-        whole = uint64_t(product << exponent); // below 1e18: no overflow
+        whole = uint64_t(Wide(mantissa) * kPow10[decimals] << exponent); // below 1e18: no overflow
+    } else if (decimals <= 3) {
+        // Below 2^63: one word holds the product.
+        const uint64_t product = mantissa * kPow10[decimals];
+        const int shift = -exponent;
+        if (shift < 64) {
+            whole = product >> shift;
+            const uint64_t remainder = product & ((uint64_t(1) << shift) - 1);
+            if (remainder >= (uint64_t(1) << (shift - 1)))
+                ++whole;
+        } // else below 2^-1: rounds to 0
     } else if (exponent > -68) {
+        const Wide product = Wide(mantissa) * kPow10[decimals];
         const int shift = -exponent;
         whole = uint64_t(product >> shift);
         const Wide remainder = product - (Wide(whole) << shift);
@@ -65,6 +77,7 @@ bool RoundFixed(double value, int decimals, FixedDecimal& out)
 
 char* WriteFixedDecimal(const FixedDecimal& d, char* end)
 {
+    work::Step(work::FixedWrite);
     char* p = end;
     uint64_t rest = d.scaled;
     for (int i = 0; i < d.decimals; ++i) {
@@ -276,6 +289,7 @@ void AppendFixed(std::string& out, double value, int decimals)
         AppendFixedDecimal(out, exact);
         return;
     }
+    work::Step(work::FixedWrite);
     if (std::signbit(value))
         out += '-';
     out += FixedDigits(std::fabs(value), decimals);

@@ -13,6 +13,7 @@ enum Counter : int {
     ListCompare,     // comparisons of a list view's sort
     ListKeyRead,     // records read for the sort keys of a list
     NumberRead,      // number texts read back (StrToDouble)
+    FixedWrite,      // numbers written in fixed notation ("%.2f", FormatFixed, ...)
     CounterCount
 };
 
