@@ -141,11 +141,12 @@ private:
         bool parsed = false;
     };
     static double Parsed(ParsedText& memo, const CString& text);
-    // The single-value limits and targets of the columns as numbers, read
+    // The single-value limits and targets by billing index as numbers, read
     // once for a walk over all rows.
     struct Grenzen {
-        double einzel[SPALTEN_ANZAHL];
-        double soll[SPALTEN_ANZAHL];
+        double einzel[6];
+        float einzelFlag[6]; // as the below-limit flags compare it
+        double soll[6];
     };
     Grenzen LeseGrenzen() const;
     bool IsUnterGrenzwert(CAbrechnungszeile& zeile, int& first, const Grenzen& grenzen) const;

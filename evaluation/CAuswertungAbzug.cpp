@@ -17,10 +17,24 @@ struct Paar {
     int empfaenger;
     int slot;
 };
-const Paar kPaare[] = {
+constexpr Paar kPaare[] = {
     {ABR_DS, ABR_BS, UEBERTRAG_DS_BS},   {ABR_BS, ABR_TS2, UEBERTRAG_BS_TS2}, {ABR_TS2, ABR_TS, UEBERTRAG_TS2_TS1},
     {ABR_DS, ABR_TS2, UEBERTRAG_DS_TS2}, {ABR_DS, ABR_TS, UEBERTRAG_DS_TS1},  {ABR_BS, ABR_TS, UEBERTRAG_BS_TS1},
 };
+
+// The slot of each giver -> receiver pair; -1 where amounts are never moved.
+struct PaarSlots {
+    int slot[6][6];
+    constexpr PaarSlots() : slot()
+    {
+        for (auto& row : slot)
+            for (int& s : row)
+                s = -1;
+        for (const Paar& p : kPaare)
+            slot[p.geber][p.empfaenger] = p.slot;
+    }
+};
+constexpr PaarSlots kPaarSlots;
 
 struct Folge {
     int geber;
@@ -152,9 +166,11 @@ void CAuswertung::BuildAbrechnungszeilen()
 CAuswertung::Grenzen CAuswertung::LeseGrenzen() const
 {
     Grenzen grenzen;
-    for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
-        grenzen.einzel[c] = Parsed(m_grenzwertZahl[c], Spalten[c].EinzelGrenzwert);
-        grenzen.soll[c] = Parsed(m_sollZahl[c], Spalten[c].Solldicke);
+    for (int i = 0; i < 6; ++i) {
+        const int c = kIndexSpalte[i];
+        grenzen.einzel[i] = Parsed(m_grenzwertZahl[c], Spalten[c].EinzelGrenzwert);
+        grenzen.einzelFlag[i] = float(grenzen.einzel[i]);
+        grenzen.soll[i] = Parsed(m_sollZahl[c], Spalten[c].Solldicke);
     }
     return grenzen;
 }
@@ -168,10 +184,8 @@ bool CAuswertung::IsUnterGrenzwert(CAbrechnungszeile& zeile, int& first, const G
 {
     first = -1;
     for (int i = 0; i < 6; ++i) {
-        if (SchichtAktiv[i]) {
-            const float limit = float(grenzen.einzel[kIndexSpalte[i]]);
-            zeile.UnterGrenzwert[i] = zeile.Wert[i] > 0 && zeile.Wert[i] < limit;
-        }
+        if (SchichtAktiv[i])
+            zeile.UnterGrenzwert[i] = zeile.Wert[i] > 0 && zeile.Wert[i] < grenzen.einzelFlag[i];
         if (zeile.UnterGrenzwert[i] && first < 0)
             first = i;
     }
@@ -202,20 +216,17 @@ void CAuswertung::UebertrageZeile(CAbrechnungszeile& zeile, int geber, int empfa
 
 void CAuswertung::UebertrageZeile(CAbrechnungszeile& zeile, int geber, int empfaenger, const Grenzen& grenzen) const
 {
-    const Paar* paar = nullptr;
-    for (const Paar& p : kPaare)
-        if (p.geber == geber && p.empfaenger == empfaenger)
-            paar = &p;
-    if (paar == nullptr)
+    const int slot = ValidIndex(geber) && ValidIndex(empfaenger) ? kPaarSlots.slot[geber][empfaenger] : -1;
+    if (slot < 0)
         return;
     if (zeile.Wert[geber] <= 0 || zeile.Wert[empfaenger] <= 0)
         return;
-    const double surplus = zeile.Wert[geber] - grenzen.soll[kIndexSpalte[geber]];
-    const double gap = zeile.Wert[empfaenger] - grenzen.einzel[kIndexSpalte[empfaenger]];
+    const double surplus = zeile.Wert[geber] - grenzen.soll[geber];
+    const double gap = zeile.Wert[empfaenger] - grenzen.einzel[empfaenger];
     if (!SchichtAktiv[empfaenger] || !(gap < 0) || !SchichtAktiv[geber] || !(surplus > 0))
         return;
     const float x = float(surplus > -gap ? -gap : surplus);
-    zeile.Uebertrag[paar->slot] = x;
+    zeile.Uebertrag[slot] = x;
     zeile.Ausgeglichen[empfaenger] = 1;
     zeile.Wert[geber] -= x;
     zeile.Wert[empfaenger] += x;
