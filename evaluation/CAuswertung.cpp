@@ -178,15 +178,16 @@ void CAuswertung::ApplyFehlwertRegel()
     // Nothing to replace, and no division by zero rows.
     if (rows == 0)
         return;
+    int missing[SPALTEN_ANZAHL] = {};
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < SPALTEN_ANZAHL; ++c)
+            if (Zeilen[r]->WertFehlt[c])
+                ++missing[c];
     bool affected[SPALTEN_ANZAHL] = {};
     double limit[SPALTEN_ANZAHL];
     for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
         limit[c] = StrToDouble(Spalten[c].EinzelGrenzwert);
-        int n = 0;
-        for (int r = 0; r < rows; ++r)
-            if (Zeilen[r]->WertFehlt[c])
-                ++n;
-        affected[c] = (n * 1000 + 50) / rows > 50;
+        affected[c] = (missing[c] * 1000 + 50) / rows > 50;
     }
     for (int r = 0; r < rows; ++r) {
         CAuswertungszeile& row = *Zeilen[r];
@@ -268,22 +269,26 @@ void CAuswertung::SetRange(int from, int to)
         }
     }
 
-    for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
-        int k = 0;
-        double sum = 0.0;
-        for (int r = first; r <= last; ++r) {
-            const CAuswertungszeile& row = *Zeilen[r];
+    // Every column's count and sum in one walk over the rows, each in row order.
+    int counts[SPALTEN_ANZAHL] = {};
+    double sums[SPALTEN_ANZAHL] = {};
+    for (int r = first; r <= last; ++r) {
+        const CAuswertungszeile& row = *Zeilen[r];
+        for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
             if (row.Spalte[c].IsEmpty())
                 continue;
-            ++k;
-            sum += row.Wert[c];
+            ++counts[c];
+            sums[c] += row.Wert[c];
         }
+    }
+    for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
+        const int k = counts[c];
+        const double sum = sums[c];
         CAuswSpalte& spalte = Spalten[c];
         if (k > 0) {
             spalte.Summe = FormatFixedText(sum, 2);
             double mean = sum / k;
-            spalte.Mittelwert = FormatFixedText(mean, 2);
-            const double below = mean - StrToDouble(spalte.Mittelwert);
+            const double below = mean - FormatFixedShown(spalte.Mittelwert, mean, 2);
             // A mean a hair below a half hundredth rounds up.
             if (below > 0.004999 && below < 0.005) {
                 mean += 0.0001;
