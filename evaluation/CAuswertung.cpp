@@ -69,17 +69,7 @@ void CAuswertung::Reset()
 void CAuswertung::ClearRows()
 {
     Zeilen.RemoveAll();
-    m_zeilenBlock.clear();
-}
-
-CAuswertungszeile* CAuswertung::NewRow()
-{
-    constexpr size_t kZeilenProBlock = 48;
-    if (m_zeilenBlock.empty() || m_zeilenBlock.back().size() == kZeilenProBlock) {
-        m_zeilenBlock.emplace_back();
-        m_zeilenBlock.back().reserve(kZeilenProBlock);
-    }
-    return &m_zeilenBlock.back().emplace_back(&m_Bauleistung);
+    m_zeilenBlocks.Clear();
 }
 
 double CAuswertung::Parsed(ParsedText& memo, const CString& text)
@@ -139,7 +129,7 @@ void CAuswertung::BuildRows()
 
         CBLObjekt objekt;
         for (int k = 0; k < kObjekteVorPunkt && objektAt.FindNextStartingBefore(p.Station, cursor, objekt); ++k) {
-            CAuswertungszeile* row = NewRow();
+            CAuswertungszeile* row = m_zeilenBlocks.Add(&m_Bauleistung);
             row->SetLfdNr(p.LfdNr);
             row->Objekt = objekt.Name;
             row->IstObjektzeile = 1;
@@ -150,9 +140,9 @@ void CAuswertung::BuildRows()
         if (p.IsZwischenpunkt())
             continue;
 
-        CAuswertungszeile* row = NewRow();
+        CAuswertungszeile* row = m_zeilenBlocks.Add(&m_Bauleistung);
         row->SetLfdNr(p.LfdNr);
-        row->Station = FormatDitto(p, StationsModus, previousStation);
+        row->Station = FormatDitto(p, StationsModus, previousStation, row->StationTextWert);
         row->StationWert = p.Station;
         row->SetLZA(p.LZA);
         row->Hoehe1 = p.Hoehen.FormatHoehe1();
@@ -188,15 +178,16 @@ void CAuswertung::ApplyFehlwertRegel()
     // Nothing to replace, and no division by zero rows.
     if (rows == 0)
         return;
+    int missing[SPALTEN_ANZAHL] = {};
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < SPALTEN_ANZAHL; ++c)
+            if (Zeilen[r]->WertFehlt[c])
+                ++missing[c];
     bool affected[SPALTEN_ANZAHL] = {};
     double limit[SPALTEN_ANZAHL];
     for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
         limit[c] = StrToDouble(Spalten[c].EinzelGrenzwert);
-        int n = 0;
-        for (int r = 0; r < rows; ++r)
-            if (Zeilen[r]->WertFehlt[c])
-                ++n;
-        affected[c] = (n * 1000 + 50) / rows > 50;
+        affected[c] = (missing[c] * 1000 + 50) / rows > 50;
     }
     for (int r = 0; r < rows; ++r) {
         CAuswertungszeile& row = *Zeilen[r];
@@ -214,23 +205,28 @@ void CAuswertung::ApplyFehlwertRegel()
     }
 }
 
-CString CAuswertung::GetStationText(int r) const
+int CAuswertung::StationRow(int r) const
 {
     const int rows = GetZeilenCount();
     const int step = m_Bauleistung.HasOption16() ? 1 : -1;
     for (int q = r; q >= 0 && q < rows; q += step) {
         korvalin::work::Step(korvalin::work::StationLookBack);
         if (Zeilen[q]->Station != kDitto)
-            return Zeilen[q]->Station;
+            return q;
     }
-    return CString();
+    return -1;
+}
+
+CString CAuswertung::GetStationText(int r) const
+{
+    const int q = StationRow(r);
+    return q >= 0 ? Zeilen[q]->Station : CString();
 }
 
 double CAuswertung::GetStationValue(int r) const
 {
-    CString text = GetStationText(r);
-    NormalizeNumberText(text);
-    return StrToDouble(text);
+    const int q = StationRow(r);
+    return q >= 0 ? Zeilen[q]->StationTextWert : 0.0;
 }
 
 void CAuswertung::SetRange(int from, int to)
@@ -251,19 +247,12 @@ void CAuswertung::SetRange(int from, int to)
             const bool forward = m_Bauleistung.HasOption16();
             const int start = forward ? to : from;
             const int step = forward ? -1 : 1;
-            CString text = GetStationText(start);
-            CString normalized = text;
-            NormalizeNumberText(normalized);
-            double value = StrToDouble(normalized);
+            double value = GetStationValue(start);
             for (int r = start; r >= from && r <= to; r += step) {
                 korvalin::work::Step(korvalin::work::StationLookBack);
-                const CString& own = Zeilen[r]->Station;
-                if (own != kDitto && own != text) {
-                    text = own;
-                    normalized = text;
-                    NormalizeNumberText(normalized);
-                    value = StrToDouble(normalized);
-                }
+                const CAuswertungszeile& row = *Zeilen[r];
+                if (row.Station != kDitto)
+                    value = row.StationTextWert;
                 stations[size_t(r - from)] = value;
             }
         }
@@ -280,22 +269,26 @@ void CAuswertung::SetRange(int from, int to)
         }
     }
 
-    for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
-        int k = 0;
-        double sum = 0.0;
-        for (int r = first; r <= last; ++r) {
-            const CAuswertungszeile& row = *Zeilen[r];
+    // Every column's count and sum in one walk over the rows, each in row order.
+    int counts[SPALTEN_ANZAHL] = {};
+    double sums[SPALTEN_ANZAHL] = {};
+    for (int r = first; r <= last; ++r) {
+        const CAuswertungszeile& row = *Zeilen[r];
+        for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
             if (row.Spalte[c].IsEmpty())
                 continue;
-            ++k;
-            sum += row.Wert[c];
+            ++counts[c];
+            sums[c] += row.Wert[c];
         }
+    }
+    for (int c = 0; c < SPALTEN_ANZAHL; ++c) {
+        const int k = counts[c];
+        const double sum = sums[c];
         CAuswSpalte& spalte = Spalten[c];
         if (k > 0) {
             spalte.Summe = FormatFixedText(sum, 2);
             double mean = sum / k;
-            spalte.Mittelwert = FormatFixedText(mean, 2);
-            const double below = mean - StrToDouble(spalte.Mittelwert);
+            const double below = mean - FormatFixedShown(spalte.Mittelwert, mean, 2);
             // A mean a hair below a half hundredth rounds up.
             if (below > 0.004999 && below < 0.005) {
                 mean += 0.0001;

@@ -7,8 +7,8 @@
 // Invariants:
 // 1. Every row points to m_Bauleistung; the copy never moves while rows exist.
 // 2. Zeilen points into the blocks of rows that BuildRows fills and only
-//    ClearRows frees; AbzugZeilen and AusgleichZeilen own their rows, and
-//    only ClearAbzugZeilen and ClearAusgleichZeilen delete them.
+//    ClearRows frees; AbzugZeilen and AusgleichZeilen point into blocks of
+//    their own that only ClearAbzugZeilen and ClearAusgleichZeilen free.
 // 3. 0 <= ErsteZeile and LetzteZeile < GetZeilenCount() whenever there are
 //    rows; without rows the statistics are empty.
 // 4. AbzugZeilen changes only through AddAbzugZeile and ClearAbzugZeilen,
@@ -21,6 +21,7 @@
 #include "evaluation/CAuswSpalte.h"
 #include "evaluation/CAuswertungszeile.h"
 #include "evaluation/CEinheitsPreisDaten.h"
+#include "evaluation/RowBlocks.h"
 
 #include "data/records/CAbzugsberechnung.h"
 
@@ -125,10 +126,11 @@ public:
     CString GetStationText(int r) const;
 
 private:
-    // Per billing index: the flagged deduction rows in list order, and the
-    // first of them for each running number.
+    // Per billing index: the flagged deduction rows in list order, and (built
+    // on the first lookup by number) the first of them for each running number.
     struct AbzugIndex {
         std::vector<int> rows[6];
+        bool byLfdNrBuilt = false;
         std::unordered_map<std::string, int> byLfdNr[6];
     };
     const AbzugIndex& GetAbzugIndex() const;
@@ -139,20 +141,30 @@ private:
         bool parsed = false;
     };
     static double Parsed(ParsedText& memo, const CString& text);
+    // The single-value limits and targets by billing index as numbers, read
+    // once for a walk over all rows.
+    struct Grenzen {
+        double einzel[6];
+        float einzelFlag[6]; // as the below-limit flags compare it
+        double soll[6];
+    };
+    Grenzen LeseGrenzen() const;
+    bool IsUnterGrenzwert(CAbrechnungszeile& zeile, int& first, const Grenzen& grenzen) const;
+    void AusgleichZeile(CAbrechnungszeile& zeile, const Grenzen& grenzen) const;
+    void UebertrageZeile(CAbrechnungszeile& zeile, int geber, int empfaenger, const Grenzen& grenzen) const;
     void BuildRows();
     void ApplyFehlwertRegel();
+    // The row whose station GetStationText(r) gives; -1 for none.
+    int StationRow(int r) const;
     double GetStationValue(int r) const;
     void BereichStationen(CString& from, CString& to) const;
 
     mutable std::unique_ptr<AbzugIndex> m_pAbzugIndex;
     mutable ParsedText m_grenzwertZahl[SPALTEN_ANZAHL];
     mutable ParsedText m_sollZahl[SPALTEN_ANZAHL];
-    // The rows of Zeilen, allocated in blocks of a fixed number of rows:
-    // few allocations, each small enough for the heap to reuse (one block
-    // of all rows would be fresh pages for every evaluation). A block never
-    // grows past its reserve, so the rows never move.
-    std::vector<std::vector<CAuswertungszeile>> m_zeilenBlock;
-    CAuswertungszeile* NewRow();
+    RowBlocks<CAuswertungszeile> m_zeilenBlocks;
+    RowBlocks<CAbrechnungszeile> m_abzugBlocks;
+    RowBlocks<CAbrechnungszeile> m_ausgleichBlocks;
 };
 
 // The evaluation column of a billing index.

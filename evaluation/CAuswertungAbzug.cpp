@@ -17,10 +17,24 @@ struct Paar {
     int empfaenger;
     int slot;
 };
-const Paar kPaare[] = {
+constexpr Paar kPaare[] = {
     {ABR_DS, ABR_BS, UEBERTRAG_DS_BS},   {ABR_BS, ABR_TS2, UEBERTRAG_BS_TS2}, {ABR_TS2, ABR_TS, UEBERTRAG_TS2_TS1},
     {ABR_DS, ABR_TS2, UEBERTRAG_DS_TS2}, {ABR_DS, ABR_TS, UEBERTRAG_DS_TS1},  {ABR_BS, ABR_TS, UEBERTRAG_BS_TS1},
 };
+
+// The slot of each giver -> receiver pair; -1 where amounts are never moved.
+struct PaarSlots {
+    int slot[6][6];
+    constexpr PaarSlots() : slot()
+    {
+        for (auto& row : slot)
+            for (int& s : row)
+                s = -1;
+        for (const Paar& p : kPaare)
+            slot[p.geber][p.empfaenger] = p.slot;
+    }
+};
+constexpr PaarSlots kPaarSlots;
 
 struct Folge {
     int geber;
@@ -70,10 +84,8 @@ const CAuswertung::AbzugIndex& CAuswertung::GetAbzugIndex() const
         for (INT_PTR k = 0; k < AbzugZeilen.GetSize(); ++k) {
             const CAbrechnungszeile& z = *AbzugZeilen[k];
             for (int i = 0; i < 6; ++i)
-                if (z.UnterGrenzwert[i]) {
+                if (z.UnterGrenzwert[i])
                     m_pAbzugIndex->rows[i].push_back(int(k));
-                    m_pAbzugIndex->byLfdNr[i].emplace(z.LfdNr.Str(), int(k));
-                }
         }
     }
     return *m_pAbzugIndex;
@@ -105,8 +117,11 @@ void CAuswertung::BuildAbrechnungszeilen()
         SchichtAktiv[ABR_DS] = 1;
 
     IAuswertungDaten* daten = Daten();
+    const Grenzen grenzen = LeseGrenzen();
     // The nearest station before the row that is not a ditto mark.
     const CString* lastStation = nullptr;
+    // One billing row reused for every point: its texts keep their buffers.
+    CAbrechnungszeile z;
     for (int r = 0; r < GetZeilenCount(); ++r) {
         const CAuswertungszeile& row = *Zeilen[r];
         const CString* stationBefore = lastStation;
@@ -114,7 +129,14 @@ void CAuswertung::BuildAbrechnungszeilen()
             lastStation = &row.Station;
         if (row.IstObjektzeile)
             continue;
-        CAbrechnungszeile z;
+        z.Clear();
+        for (int i = 0; i < 6; ++i)
+            z.Wert[i] = row.Wert[kIndexSpalte[i]];
+        z.ResetAusgleich();
+
+        int first = -1;
+        if (!IsUnterGrenzwert(z, first, grenzen))
+            continue;
         z.LfdNr = row.LfdNr;
         z.Station = row.Station;
         if (z.Station == "\"") {
@@ -123,16 +145,9 @@ void CAuswertung::BuildAbrechnungszeilen()
             if (!folgt && stationBefore != nullptr)
                 z.Station = *stationBefore;
         }
-        for (int i = 0; i < 6; ++i)
-            z.Wert[i] = row.Wert[kIndexSpalte[i]];
-        z.ResetAusgleich();
-
-        int first = -1;
-        if (!IsUnterGrenzwert(z, first))
-            continue;
         if (z.UnterGrenzwert[ABR_TS] || z.UnterGrenzwert[ABR_TS2] || z.UnterGrenzwert[ABR_BS]) {
-            AusgleichZeile(z);
-            const bool bleibt = IsUnterGrenzwert(z, first);
+            AusgleichZeile(z, grenzen);
+            const bool bleibt = IsUnterGrenzwert(z, first, grenzen);
             AddAusgleichZeile(z);
             if (!bleibt)
                 continue;
@@ -148,29 +163,45 @@ void CAuswertung::BuildAbrechnungszeilen()
     }
 }
 
+CAuswertung::Grenzen CAuswertung::LeseGrenzen() const
+{
+    Grenzen grenzen;
+    for (int i = 0; i < 6; ++i) {
+        const int c = kIndexSpalte[i];
+        grenzen.einzel[i] = Parsed(m_grenzwertZahl[c], Spalten[c].EinzelGrenzwert);
+        grenzen.einzelFlag[i] = float(grenzen.einzel[i]);
+        grenzen.soll[i] = Parsed(m_sollZahl[c], Spalten[c].Solldicke);
+    }
+    return grenzen;
+}
+
 bool CAuswertung::IsUnterGrenzwert(CAbrechnungszeile& zeile, int& first) const
+{
+    return IsUnterGrenzwert(zeile, first, LeseGrenzen());
+}
+
+bool CAuswertung::IsUnterGrenzwert(CAbrechnungszeile& zeile, int& first, const Grenzen& grenzen) const
 {
     first = -1;
     for (int i = 0; i < 6; ++i) {
-        if (SchichtAktiv[i]) {
-            const int c = kIndexSpalte[i];
-            const float limit = float(Parsed(m_grenzwertZahl[c], Spalten[c].EinzelGrenzwert));
-            zeile.UnterGrenzwert[i] = zeile.Wert[i] > 0 && zeile.Wert[i] < limit;
-        }
+        if (SchichtAktiv[i])
+            zeile.UnterGrenzwert[i] = zeile.Wert[i] > 0 && zeile.Wert[i] < grenzen.einzelFlag[i];
         if (zeile.UnterGrenzwert[i] && first < 0)
             first = i;
     }
     return first >= 0;
 }
 
-void CAuswertung::AusgleichZeile(CAbrechnungszeile& zeile) const
+void CAuswertung::AusgleichZeile(CAbrechnungszeile& zeile) const { AusgleichZeile(zeile, LeseGrenzen()); }
+
+void CAuswertung::AusgleichZeile(CAbrechnungszeile& zeile, const Grenzen& grenzen) const
 {
     zeile.ResetAusgleich();
     const bool one = m_Bauleistung.Ausgleich_nur1Schicht != 0;
     const auto run = [&](const auto& folge) {
         for (const Folge& f : folge)
             if (!f.nurOhneEinSchicht || !one)
-                UebertrageZeile(zeile, f.geber, f.empfaenger);
+                UebertrageZeile(zeile, f.geber, f.empfaenger, grenzen);
     };
     if (IsZtva2026())
         run(kFolge2026);
@@ -180,22 +211,22 @@ void CAuswertung::AusgleichZeile(CAbrechnungszeile& zeile) const
 
 void CAuswertung::UebertrageZeile(CAbrechnungszeile& zeile, int geber, int empfaenger) const
 {
-    const Paar* paar = nullptr;
-    for (const Paar& p : kPaare)
-        if (p.geber == geber && p.empfaenger == empfaenger)
-            paar = &p;
-    if (paar == nullptr)
+    UebertrageZeile(zeile, geber, empfaenger, LeseGrenzen());
+}
+
+void CAuswertung::UebertrageZeile(CAbrechnungszeile& zeile, int geber, int empfaenger, const Grenzen& grenzen) const
+{
+    const int slot = ValidIndex(geber) && ValidIndex(empfaenger) ? kPaarSlots.slot[geber][empfaenger] : -1;
+    if (slot < 0)
         return;
     if (zeile.Wert[geber] <= 0 || zeile.Wert[empfaenger] <= 0)
         return;
-    const int g = kIndexSpalte[geber];
-    const int e = kIndexSpalte[empfaenger];
-    const double surplus = zeile.Wert[geber] - Parsed(m_sollZahl[g], Spalten[g].Solldicke);
-    const double gap = zeile.Wert[empfaenger] - Parsed(m_grenzwertZahl[e], Spalten[e].EinzelGrenzwert);
+    const double surplus = zeile.Wert[geber] - grenzen.soll[geber];
+    const double gap = zeile.Wert[empfaenger] - grenzen.einzel[empfaenger];
     if (!SchichtAktiv[empfaenger] || !(gap < 0) || !SchichtAktiv[geber] || !(surplus > 0))
         return;
     const float x = float(surplus > -gap ? -gap : surplus);
-    zeile.Uebertrag[paar->slot] = x;
+    zeile.Uebertrag[slot] = x;
     zeile.Ausgeglichen[empfaenger] = 1;
     zeile.Wert[geber] -= x;
     zeile.Wert[empfaenger] += x;
@@ -203,27 +234,28 @@ void CAuswertung::UebertrageZeile(CAbrechnungszeile& zeile, int geber, int empfa
     Runde2Float(zeile.Wert[empfaenger]);
 }
 
-void CAuswertung::AddAusgleichZeile(const CAbrechnungszeile& zeile) { AusgleichZeilen.Add(new CAbrechnungszeile(zeile)); }
+void CAuswertung::AddAusgleichZeile(const CAbrechnungszeile& zeile)
+{
+    AusgleichZeilen.Add(m_ausgleichBlocks.Add(zeile));
+}
 
 void CAuswertung::AddAbzugZeile(const CAbrechnungszeile& zeile)
 {
     m_pAbzugIndex.reset();
-    AbzugZeilen.Add(new CAbrechnungszeile(zeile));
+    AbzugZeilen.Add(m_abzugBlocks.Add(zeile));
 }
 
 void CAuswertung::ClearAusgleichZeilen()
 {
-    for (INT_PTR i = 0; i < AusgleichZeilen.GetSize(); ++i)
-        delete AusgleichZeilen[i];
     AusgleichZeilen.RemoveAll();
+    m_ausgleichBlocks.Clear();
 }
 
 void CAuswertung::ClearAbzugZeilen()
 {
     m_pAbzugIndex.reset();
-    for (INT_PTR i = 0; i < AbzugZeilen.GetSize(); ++i)
-        delete AbzugZeilen[i];
     AbzugZeilen.RemoveAll();
+    m_abzugBlocks.Clear();
 }
 
 int CAuswertung::CountAusgleichZeilen(int i) const
@@ -262,7 +294,14 @@ bool CAuswertung::FindAbzugWert(int i, const CString& lfdNr, double& value, doub
     area = 0.0;
     if (!ValidIndex(i))
         return false;
-    const auto& byLfdNr = GetAbzugIndex().byLfdNr[i];
+    const AbzugIndex& index = GetAbzugIndex();
+    if (!index.byLfdNrBuilt) {
+        for (int b = 0; b < 6; ++b)
+            for (int k : index.rows[b])
+                m_pAbzugIndex->byLfdNr[b].emplace(AbzugZeilen[k]->LfdNr.Str(), k);
+        m_pAbzugIndex->byLfdNrBuilt = true;
+    }
+    const auto& byLfdNr = index.byLfdNr[i];
     const auto it = byLfdNr.find(lfdNr.Str());
     if (it == byLfdNr.end())
         return false;

@@ -3,6 +3,7 @@
 
 #include "data/text/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -29,7 +30,9 @@ void CAuswertungszeile::SetLfdNr(float x)
         LfdNr.Empty();
         IstObjektzeile = 1;
     } else {
-        LfdNr.Format("%d", int(x));
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof digits, int(x)).ptr;
+        LfdNr.SetString(digits, int(end - digits));
         IstObjektzeile = 0;
     }
 }
@@ -37,10 +40,11 @@ void CAuswertungszeile::SetLfdNr(float x)
 void CAuswertungszeile::SetWert(int c, double x)
 {
     if (x > 0) {
-        Spalte[c].Format("%.1f", x);
+        m_shown[c] = FormatFixedShown(Spalte[c], x, 1);
         Wert[c] = float(x);
     } else {
         Spalte[c].Empty();
+        m_shown[c] = 0.0;
         Wert[c] = 0.0f;
     }
 }
@@ -63,30 +67,18 @@ void CAuswertungszeile::SetSchichtWert(int c, SHORT layerId, float x, double lim
     } else if (!(x > 0)) {
         WertNull[c] = TRUE;
         SetWert(c, 0);
-    } else if (StrToDouble(Spalte[c]) < limit) {
+    } else if (m_shown[c] < limit) {
         UnterGrenzwert[c] = TRUE;
     }
 }
 
 void CAuswertungszeile::SetWertMarkiert(int c, double x)
 {
-    Spalte[c].Format("* %.1f", x);
+    m_shown[c] = FormatFixedShown(Spalte[c], x, 1, "* ");
     Wert[c] = float(x);
 }
 
-double CAuswertungszeile::GetWert(int c) const
-{
-    if (!InRange(c))
-        return 0.0;
-    const CString& text = Spalte[c];
-    const char* p = text.GetString();
-    if (*p == '*') {
-        ++p;
-        if (*p == ' ')
-            ++p;
-    }
-    return StrToDouble(p);
-}
+double CAuswertungszeile::GetWert(int c) const { return InRange(c) ? m_shown[c] : 0.0; }
 
 bool CAuswertungszeile::IsSpalteGueltig(int c) const
 {

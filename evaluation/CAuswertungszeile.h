@@ -1,7 +1,9 @@
 // One row of an evaluation: a measuring point with its layer thicknesses in
 // eight columns, or an object along the road. Column texts are the values as
-// shown ("%.1f", "* %.1f" for capped or substituted values); GetWert reads
-// them back, so sums of columns use the one-decimal values.
+// shown ("%.1f", "* %.1f" for capped or substituted values); GetWert gives
+// the number each text reads as, kept beside it when it is written, so sums
+// of columns use the one-decimal values. The texts change only through the
+// setters below.
 //
 // Columns: 0 TS1, 1 BS, 2 unused, 3 DS, 4 DS + BS ("Decke"), 5 all layers,
 // 6 TS2, 7 FS. Evaluation layer types 0 TS1, 1 TS2, 2 BS, 3 DS, 4 FS,
@@ -38,6 +40,9 @@ public:
     CString LfdNr;
     CString Station;
     double StationWert = STATION_NICHT_GESETZT;
+    // The number the station text reads as (separators as points); 0 for
+    // the ditto mark and an empty text.
+    double StationTextWert = 0.0;
     CString LZA;
     CString Spalte[SPALTEN_ANZAHL];
     float Wert[SPALTEN_ANZAHL] = {};
@@ -85,4 +90,8 @@ public:
     bool IsWertFehlt(int schichtTyp) const;
     bool IsUnterGrenzwert(int schichtTyp) const;
     CString GetColumnText(int schichtTyp) const;
+
+private:
+    // The number of each column text, a leading "* " skipped.
+    double m_shown[SPALTEN_ANZAHL] = {};
 };

@@ -18,8 +18,15 @@ bool CMesspunkt::IsZwischenpunkt() const
 
 CString FormatDitto(const CMesspunkt& point, int type, float& previousStation)
 {
+    double normalizedValue = 0.0;
+    return FormatDitto(point, type, previousStation, normalizedValue);
+}
+
+CString FormatDitto(const CMesspunkt& point, int type, float& previousStation, double& normalizedValue)
+{
+    normalizedValue = 0.0;
     if (point.Station == previousStation)
         return "\"";
     previousStation = point.Station;
-    return FormatFloatText(point.Station, type, 3);
+    return FormatFloatText(point.Station, type, 3, normalizedValue);
 }

@@ -45,3 +45,6 @@ public:
 // The station text of the point unless it equals the previous station, which
 // then becomes the point's; else the ditto mark (one double quote).
 CString FormatDitto(const CMesspunkt& point, int type, float& previousStation);
+// The same, with the number the station text reads as after
+// NormalizeNumberText (0 for the ditto mark).
+CString FormatDitto(const CMesspunkt& point, int type, float& previousStation, double& normalizedValue);

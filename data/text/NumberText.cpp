@@ -5,6 +5,7 @@
 
 #include "platform/core/CrtNumbers.h"
 #include "platform/core/Locale.h"
+#include "platform/core/WorkCount.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,12 +33,14 @@ int TruncateToInt(double value)
     return int(value);
 }
 
+// "%.*f" with the decimal point replaced; the text has at most one point.
 CString PrintWithType(double value, int type, int decimals)
 {
-    CString text;
-    text.Format("%.*f", ClampDecimals(decimals), value);
-    text.Replace(".", PointReplacement(type));
-    return text;
+    std::string text = korvalin::FormatFixed(value, ClampDecimals(decimals));
+    const size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, PointReplacement(type));
+    return CString(std::move(text));
 }
 
 // First character of the user's locale decimal separator; "." when unknown.
@@ -115,6 +118,7 @@ bool ReadPlainNumber(const char* p, double& value)
 
 double StrToDouble(const char* text)
 {
+    korvalin::work::Step(korvalin::work::NumberRead);
     if (!text)
         return 0.0;
     double plain = 0.0;
@@ -201,11 +205,78 @@ double ParseZahlMin(CString& text, int decimals, BOOL valid, double minimum)
     return value;
 }
 
-CString FormatFixedText(double value, int decimals) { return CString(korvalin::FormatFixed(value, decimals)); }
+CString FormatFixedText(double value, int decimals)
+{
+    korvalin::FixedDecimal rounded;
+    if (!korvalin::RoundFixed(value, decimals, rounded))
+        return CString(korvalin::FormatFixed(value, decimals));
+    char buffer[korvalin::kFixedDecimalChars];
+    char* end = buffer + sizeof buffer;
+    const char* begin = korvalin::WriteFixedDecimal(rounded, end);
+    return CString(std::string_view(begin, size_t(end - begin)));
+}
+
+namespace {
+
+// Up to 15 digits ReadPlainNumber divides the digits by the power of ten, so
+// the number of a rounded value below 10^15 digits is found the same way.
+bool ReadableWithoutText(double value, int decimals, korvalin::FixedDecimal& rounded)
+{
+    return korvalin::RoundFixed(value, decimals, rounded) && rounded.scaled < 1000000000000000u;
+}
+
+double NumberOf(const korvalin::FixedDecimal& rounded)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+    const double magnitude = double(rounded.scaled) / kPowersOfTen[rounded.decimals];
+    return rounded.negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+double FormatFixedShown(CString& text, double value, int decimals, std::string_view prefix)
+{
+    korvalin::FixedDecimal rounded;
+    if (prefix.size() <= 8 && ReadableWithoutText(value, decimals, rounded)) {
+        char buffer[korvalin::kFixedDecimalChars + 8];
+        char* end = buffer + sizeof buffer;
+        char* begin = korvalin::WriteFixedDecimal(rounded, end);
+        for (size_t i = prefix.size(); i > 0; --i)
+            *--begin = prefix[i - 1];
+        text.SetString(begin, int(end - begin));
+        return NumberOf(rounded);
+    }
+    const std::string digits = korvalin::FormatFixed(value, decimals);
+    text = CString(std::string(prefix) + digits);
+    return StrToDouble(digits.c_str());
+}
+
+double FixedTextValue(double value, int decimals, bool* zeroText)
+{
+    korvalin::FixedDecimal rounded;
+    if (ReadableWithoutText(value, decimals, rounded)) {
+        if (zeroText)
+            *zeroText = !rounded.negative && rounded.scaled == 0;
+        return NumberOf(rounded);
+    }
+    const CString text = FormatFixedText(value, decimals);
+    if (zeroText)
+        *zeroText = text == FormatFixedText(0.0, decimals);
+    return StrToDouble(text);
+}
+
+bool SameFixedText(double a, double b, int decimals)
+{
+    korvalin::FixedDecimal ra;
+    korvalin::FixedDecimal rb;
+    if (korvalin::RoundFixed(a, decimals, ra) && korvalin::RoundFixed(b, decimals, rb))
+        return ra.negative == rb.negative && ra.scaled == rb.scaled;
+    return FormatFixedText(a, decimals) == FormatFixedText(b, decimals);
+}
 
 CString FormatTenth(float value) { return value > 0 ? CString(korvalin::Sprintf("%.1f", value)) : CString(); }
 
-CString FormatThousandth(double value) { return value > 0 ? CString(korvalin::Sprintf("%.3lf", value)) : CString(); }
+CString FormatThousandth(double value) { return value > 0 ? CString(korvalin::FormatFixed(value, 3)) : CString(); }
 
 CString FormatPositive(double value, int decimals)
 {
@@ -223,6 +294,36 @@ CString FormatFloatText(float value, int type, int decimals)
     if (type == NUMBER_TEXT_INTEGER)
         return CString(korvalin::Sprintf("%d", TruncateToInt(value)));
     return PrintWithType(value, type, decimals);
+}
+
+CString FormatFloatText(float value, int type, int decimals, double& normalizedValue)
+{
+    if (type == NUMBER_TEXT_INTEGER) {
+        const int whole = TruncateToInt(value);
+        normalizedValue = whole;
+        return CString(korvalin::Sprintf("%d", whole));
+    }
+    decimals = ClampDecimals(decimals);
+    korvalin::FixedDecimal rounded;
+    // Two decimals NormalizeNumberText reads as metres: that reading goes through the text.
+    if (decimals == 2 || !ReadableWithoutText(value, decimals, rounded)) {
+        CString text = PrintWithType(value, type, decimals);
+        CString normalized = text;
+        NormalizeNumberText(normalized);
+        normalizedValue = StrToDouble(normalized);
+        return text;
+    }
+    normalizedValue = NumberOf(rounded);
+    char digits[korvalin::kFixedDecimalChars];
+    char* end = digits + sizeof digits;
+    const char* begin = korvalin::WriteFixedDecimal(rounded, end);
+    const char* point = end - decimals - 1;
+    const std::string_view replacement = PointReplacement(type);
+    char text[korvalin::kFixedDecimalChars + 4];
+    char* out = std::copy(begin, point, text);
+    out = std::copy(replacement.begin(), replacement.end(), out);
+    out = std::copy(point + 1, static_cast<const char*>(end), out);
+    return CString(text, int(out - text));
 }
 
 void FormatNumberText(CString& text, int type, int decimals)

@@ -9,6 +9,8 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+#include <string_view>
+
 // Type codes of FormatFloatText and FormatNumberText.
 enum : int {
     NUMBER_TEXT_DECIMAL = 1, // decimal comma: 12,50
@@ -36,6 +38,14 @@ double ParseZahlMin(CString& text, int decimals, BOOL valid, double minimum);
 
 // The text of value with the given decimals (at least 0), as "%.*f" writes it.
 CString FormatFixedText(double value, int decimals);
+// The same text after prefix into text; returns the number StrToDouble reads
+// from the digits, found without reading the text back.
+double FormatFixedShown(CString& text, double value, int decimals, std::string_view prefix = {});
+// The number StrToDouble reads from FormatFixedText(value, decimals), without
+// the text; zeroText, when given, tells whether that text is 0 with no sign.
+double FixedTextValue(double value, int decimals, bool* zeroText = nullptr);
+// FormatFixedText(a, decimals) == FormatFixedText(b, decimals), without the texts.
+bool SameFixedText(double a, double b, int decimals);
 
 // Empty texts for values that are 0 or negative.
 CString FormatTenth(float value);
@@ -46,6 +56,8 @@ CString FormatFactorSD(double value);
 double PercentToFactor(double percent);
 
 CString FormatFloatText(float value, int type, int decimals);
+// The same, with the number the text reads as after NormalizeNumberText.
+CString FormatFloatText(float value, int type, int decimals, double& normalizedValue);
 void FormatNumberText(CString& text, int type, int decimals);
 
 // "." and "," become the user's decimal separator (read once, then kept).

@@ -31,6 +31,8 @@ public:
     void Empty() { m_s.clear(); }
 
     CString& operator=(const char* s);
+    // The text becomes the byteCount bytes at s, in place of its buffer.
+    void SetString(const char* s, int byteCount) { m_s.assign(s, size_t(byteCount < 0 ? 0 : byteCount)); }
     CString& operator=(char c)
     {
         m_s.assign(1, c);

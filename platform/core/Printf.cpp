@@ -1,5 +1,7 @@
 #include "platform/core/Printf.h"
 
+#include "platform/core/WorkCount.h"
+
 #include <algorithm>
 #include <cassert>
 #include <charconv>
@@ -26,53 +28,81 @@ std::string CorrectlyRounded(double magnitude, int decimals)
     return big;
 }
 
+} // namespace
+
 // The common case of the report formats, without any text round trip and
 // in integers only: magnitude = m * 2^e exactly (m below 2^53), so
 // m * 10^decimals (below 2^67 for decimals <= 4) is exact in 128 bits, and
 // its whole part and the remainder after the shift decide the half-up
-// rounding exactly. Writes the digits to out (32 bytes) and returns their
-// count; 0 when the case does not apply.
-size_t ScaledFixedDigits(double magnitude, int decimals, char* out)
+// rounding exactly.
+bool RoundFixed(double value, int decimals, FixedDecimal& out)
 {
     __extension__ typedef unsigned __int128 Wide;
     static constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
-    if (decimals > 4 || !(magnitude < 1e14))
-        return 0;
+    const double magnitude = std::fabs(value);
+    if (decimals < 0 || decimals > 4 || !(magnitude < 1e14))
+        return false;
     uint64_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int biased = int(bits >> 52);
     const uint64_t fraction = bits & ((uint64_t(1) << 52) - 1);
     const uint64_t mantissa = biased == 0 ? fraction : fraction | (uint64_t(1) << 52);
     const int exponent = (biased == 0 ? 1 : biased) - 1075;
-    const Wide product = Wide(mantissa) * kPow10[decimals];
     uint64_t whole = 0;
     if (exponent >= 0) {
-        whole = uint64_t(product << exponent); // below 1e18: no overflow
+        whole = uint64_t(Wide(mantissa) * kPow10[decimals] << exponent); // below 1e18: no overflow
+    } else if (decimals <= 3) {
+        // Below 2^63: one word holds the product.
+        const uint64_t product = mantissa * kPow10[decimals];
+        const int shift = -exponent;
+        if (shift < 64) {
+            whole = product >> shift;
+            const uint64_t remainder = product & ((uint64_t(1) << shift) - 1);
+            if (remainder >= (uint64_t(1) << (shift - 1)))
+                ++whole;
+        } // else below 2^-1: rounds to 0
     } else if (exponent > -68) {
+        const Wide product = Wide(mantissa) * kPow10[decimals];
         const int shift = -exponent;
         whole = uint64_t(product >> shift);
         const Wide remainder = product - (Wide(whole) << shift);
         if (remainder >= (Wide(1) << (shift - 1)))
             ++whole;
     } // else below 2^-1: rounds to 0
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-    const int count = int(end - digits);
-    char* p = out;
-    if (count <= decimals) {
-        *p++ = '0';
-        *p++ = '.';
-        p = std::fill_n(p, decimals - count, '0');
-        p = std::copy(digits, end, p);
-    } else {
-        p = std::copy(digits, end - decimals, p);
-        if (decimals > 0) {
-            *p++ = '.';
-            p = std::copy(end - decimals, end, p);
-        }
-    }
-    return size_t(p - out);
+    out.negative = std::signbit(value);
+    out.scaled = whole;
+    out.decimals = decimals;
+    return true;
 }
+
+char* WriteFixedDecimal(const FixedDecimal& d, char* end)
+{
+    work::Step(work::FixedWrite);
+    char* p = end;
+    uint64_t rest = d.scaled;
+    for (int i = 0; i < d.decimals; ++i) {
+        *--p = char('0' + rest % 10);
+        rest /= 10;
+    }
+    if (d.decimals > 0)
+        *--p = '.';
+    do {
+        *--p = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (d.negative)
+        *--p = '-';
+    return p;
+}
+
+void AppendFixedDecimal(std::string& out, const FixedDecimal& d)
+{
+    char text[kFixedDecimalChars];
+    char* end = text + sizeof text;
+    out.append(WriteFixedDecimal(d, end), end);
+}
+
+namespace {
 
 // Digits of |value| in fixed notation with exactly `decimals` decimals,
 // rounded half away from zero on the exact binary value.
@@ -254,14 +284,15 @@ void AppendFixed(std::string& out, double value, int decimals)
 {
     if (decimals < 0)
         decimals = 0;
+    FixedDecimal exact;
+    if (RoundFixed(value, decimals, exact)) {
+        AppendFixedDecimal(out, exact);
+        return;
+    }
+    work::Step(work::FixedWrite);
     if (std::signbit(value))
         out += '-';
-    const double magnitude = std::fabs(value);
-    char digits[32];
-    if (size_t n = ScaledFixedDigits(magnitude, decimals, digits))
-        out.append(digits, n);
-    else
-        out += FixedDigits(magnitude, decimals);
+    out += FixedDigits(std::fabs(value), decimals);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ enum Counter : int {
     SqlPrepare,      // SQL statements the database layer prepared
     SqlStep,         // steps of the database layer's statements
     KeysetEntry,     // dynaset keyset entries a move looked at
+    NumberRead,      // number texts read back (StrToDouble)
+    FixedWrite,      // numbers written in fixed notation ("%.2f", FormatFixed, ...)
     CounterCount
 };
 
