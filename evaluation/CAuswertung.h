@@ -134,6 +134,11 @@ private:
         std::unordered_map<std::string, int> byLfdNr[6];
     };
     const AbzugIndex& GetAbzugIndex() const;
+    // Per billing index: the compensated rows in list order.
+    struct AusgleichIndex {
+        std::vector<int> rows[6];
+    };
+    const AusgleichIndex& GetAusgleichIndex() const;
     // A limit or target text with its number, read again only when the text changed.
     struct ParsedText {
         CString text;
@@ -160,6 +165,7 @@ private:
     void BereichStationen(CString& from, CString& to) const;
 
     mutable std::unique_ptr<AbzugIndex> m_pAbzugIndex;
+    mutable std::unique_ptr<AusgleichIndex> m_pAusgleichIndex;
     mutable ParsedText m_grenzwertZahl[SPALTEN_ANZAHL];
     mutable ParsedText m_sollZahl[SPALTEN_ANZAHL];
     RowBlocks<CAuswertungszeile> m_zeilenBlocks;

@@ -8,6 +8,8 @@
 
 #include "data/text/NumberText.h"
 
+#include "platform/core/WorkCount.h"
+
 namespace {
 
 const int kIndexSpalte[6] = {SPALTE_TS1, SPALTE_BS, SPALTE_DS, SPALTE_DECKE, SPALTE_GESAMT, SPALTE_TS2};
@@ -89,6 +91,20 @@ const CAuswertung::AbzugIndex& CAuswertung::GetAbzugIndex() const
         }
     }
     return *m_pAbzugIndex;
+}
+
+const CAuswertung::AusgleichIndex& CAuswertung::GetAusgleichIndex() const
+{
+    if (!m_pAusgleichIndex) {
+        m_pAusgleichIndex = std::make_unique<AusgleichIndex>();
+        for (INT_PTR k = 0; k < AusgleichZeilen.GetSize(); ++k) {
+            const CAbrechnungszeile& z = *AusgleichZeilen[k];
+            for (int i = 0; i < 6; ++i)
+                if (z.Ausgeglichen[i])
+                    m_pAusgleichIndex->rows[i].push_back(int(k));
+        }
+    }
+    return *m_pAusgleichIndex;
 }
 
 int AbrIndexToColumn(int index) { return ValidIndex(index) ? kIndexSpalte[index] : SPALTE_KEINE; }
@@ -236,6 +252,7 @@ void CAuswertung::UebertrageZeile(CAbrechnungszeile& zeile, int geber, int empfa
 
 void CAuswertung::AddAusgleichZeile(const CAbrechnungszeile& zeile)
 {
+    m_pAusgleichIndex.reset();
     AusgleichZeilen.Add(m_ausgleichBlocks.Add(zeile));
 }
 
@@ -247,6 +264,7 @@ void CAuswertung::AddAbzugZeile(const CAbrechnungszeile& zeile)
 
 void CAuswertung::ClearAusgleichZeilen()
 {
+    m_pAusgleichIndex.reset();
     AusgleichZeilen.RemoveAll();
     m_ausgleichBlocks.Clear();
 }
@@ -260,13 +278,7 @@ void CAuswertung::ClearAbzugZeilen()
 
 int CAuswertung::CountAusgleichZeilen(int i) const
 {
-    if (!ValidIndex(i))
-        return 0;
-    int n = 0;
-    for (INT_PTR k = 0; k < AusgleichZeilen.GetSize(); ++k)
-        if (AusgleichZeilen[k]->Ausgeglichen[i])
-            ++n;
-    return n;
+    return ValidIndex(i) ? int(GetAusgleichIndex().rows[i].size()) : 0;
 }
 
 int CAuswertung::CountAbzugZeilen(int i) const
@@ -322,11 +334,10 @@ BOOL CAuswertung::GetAusgleichZeile(int i, int n, CString texts[7]) const
     double fromTs2 = 0.0;
     double fromBs = 0.0;
     double fromDs = 0.0;
-    int seen = 0;
-    for (INT_PTR k = 0; ValidIndex(i) && k < AusgleichZeilen.GetSize(); ++k) {
-        const CAbrechnungszeile& z = *AusgleichZeilen[k];
-        if (!z.Ausgeglichen[i] || ++seen != n)
-            continue;
+    const std::vector<int>* rows = ValidIndex(i) ? &GetAusgleichIndex().rows[i] : nullptr;
+    if (rows && n >= 1 && n <= int(rows->size())) {
+        korvalin::work::Step(korvalin::work::AusgleichRowLook);
+        const CAbrechnungszeile& z = *AusgleichZeilen[(*rows)[size_t(n - 1)]];
         texts[0] = z.LfdNr;
         before = z.WertVorAusgleich[i];
         after = z.Wert[i];
@@ -340,7 +351,6 @@ BOOL CAuswertung::GetAusgleichZeile(int i, int n, CString texts[7]) const
         } else if (i == ABR_BS) {
             fromDs = z.Uebertrag[UEBERTRAG_DS_BS];
         }
-        break;
     }
     texts[1] = FormatFixedText(before, 1);
     if (fromTs2 > 0)

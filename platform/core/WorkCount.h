@@ -15,6 +15,7 @@ enum Counter : int {
     SqlPrepare,      // SQL statements the database layer prepared
     SqlStep,         // steps of the database layer's statements
     KeysetEntry,     // dynaset keyset entries a move looked at
+    AusgleichRowLook, // compensation rows looked at to find the n-th of a layer
     NumberRead,      // number texts read back (StrToDouble)
     FixedWrite,      // numbers written in fixed notation ("%.2f", FormatFixed, ...)
     CounterCount

@@ -4,6 +4,8 @@
 
 #include "tests/evaluation/FakeAuswertungDaten.h"
 
+#include "platform/core/WorkCount.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -177,6 +179,25 @@ TEST_F(AbzugZeilenTest, DittoStaysOnlyForAConsecutiveDeductedPoint)
     EXPECT_EQ(auswertung.AbzugZeilen[0]->Station, "0 + 100");
     EXPECT_EQ(auswertung.AbzugZeilen[1]->Station, "\"");
     EXPECT_EQ(auswertung.AbzugZeilen[2]->Station, "0 + 200");
+}
+
+// The print lists line n of a layer after line n - 1: each line is found
+// without walking the compensated rows before it.
+TEST_F(AbzugZeilenTest, ListingTheCompensationLinesLooksAtOneRowPerLine)
+{
+    BaseCourses();
+    constexpr int points = 500;
+    for (int i = 1; i <= points; ++i)
+        daten.AddPunkt(float(i), 0.1f * float(i), 0, 0, 7.6f, 10.5f);
+    Build();
+    ASSERT_EQ(auswertung.CountAusgleichZeilen(ABR_TS), points);
+    korvalin::work::ResetSteps();
+    for (int n = 1; n <= points; ++n) {
+        CString number;
+        number.Format("%d", n);
+        ASSERT_EQ(Line(auswertung, ABR_TS, n)[0], number);
+    }
+    EXPECT_EQ(korvalin::work::Steps(korvalin::work::AusgleichRowLook), points);
 }
 
 TEST_F(AbzugZeilenTest, MissingCompensationLineShowsTheLimit)
