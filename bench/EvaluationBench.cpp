@@ -18,6 +18,8 @@
 #include "data/tables/CreateDatabase.h"
 #include "data/gateway/DbAccess.h"
 
+#include "platform/core/MemoryReuse.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -342,4 +344,14 @@ BENCHMARK(BM_Evaluate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMil
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Measured with the allocator set as the program sets it.
+int main(int argc, char** argv)
+{
+    korvalin::KeepFreedMemoryForReuse();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
