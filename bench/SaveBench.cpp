@@ -3,6 +3,8 @@
 // main database of 18 MB and on a fresh one, and its floor: a plain copy of
 // the same working copy into a new file of the same folder, fsynced.
 // Runs offscreen under a temporary home folder on the disk of /tmp.
+#include "bench/ProgramBench.h"
+
 #include "app/CKorvalinApp.h"
 #include "app/CMainFrame.h"
 
@@ -15,7 +17,6 @@
 #include "data/records/CMessung.h"
 #include "data/tables/CreateDatabase.h"
 #include "platform/core/Profile.h"
-#include "platform/ui/rc/ResourceScript.h"
 
 #include <benchmark/benchmark.h>
 
@@ -210,19 +211,10 @@ int main(int argc, char** argv)
     if (!mkdtemp(pattern))
         return 1;
     g_home = pattern;
-    setenv("HOME", g_home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (g_home + "/.config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", g_home.c_str(), 1);
-    std::filesystem::create_directories(g_home + "/.config");
+    korvalin::bench::UseHome(g_home);
     QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!korvalin::bench::StartProgramBench(argc, argv))
         return 1;
-    CString error;
-    if (!AfxLoadResourceScript(&error)) {
-        std::fprintf(stderr, "%s\n", error.GetString());
-        return 1;
-    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::filesystem::remove_all(g_home);

@@ -4,6 +4,7 @@
 // projects (goal 0.3 s at 16 000, and the cost per row at 16 000 within 1.5x
 // that at 1 000) and the sheet list of a work item with 1 000 sheets (goal
 // 50 ms). Runs offscreen on database files in a scratch folder.
+#include "bench/ProgramBench.h"
 #include "bench/ScratchFolder.h"
 
 #include "app/CKorvalinApp.h"
@@ -18,7 +19,6 @@
 #include "data/records/CBaumassnahme.h"
 #include "data/tables/CTable_Baumassnahme.h"
 #include "platform/core/Profile.h"
-#include "platform/ui/rc/ResourceScript.h"
 
 #include <benchmark/benchmark.h>
 
@@ -270,20 +270,11 @@ int main(int argc, char** argv)
     korvalin::bench::ScratchFolder scratch;
     g_scratch = &scratch;
     const std::string home = scratch.File("home");
-    std::filesystem::create_directories(home + "/.config");
+    korvalin::bench::UseHome(home);
     std::filesystem::permissions(home, std::filesystem::perms::owner_all);
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
     QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!korvalin::bench::StartProgramBench(argc, argv))
         return 1;
-    CString error;
-    if (!AfxLoadResourceScript(&error)) {
-        std::fprintf(stderr, "%s\n", error.GetString());
-        return 1;
-    }
     AfxSetProfileRoot("Quellmark GmbH", "Korvalin");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,8 @@
 // sheet of 2 000 points (1 000 stations on two lanes) loaded with LoadSheet
 // (budget 0.3 s), and committed with every reading changed (0.5 s) and
 // unchanged (0.2 s). Runs offscreen under a temporary home folder.
+#include "bench/ProgramBench.h"
+
 #include "app/CKorvalinApp.h"
 #include "app/CMainFrame.h"
 #include "app/sheet/CViewAufmass2.h"
@@ -16,7 +18,6 @@
 #include "data/records/CMessung.h"
 #include "data/tables/CreateDatabase.h"
 #include "platform/core/Profile.h"
-#include "platform/ui/rc/ResourceScript.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,19 +143,10 @@ int main(int argc, char** argv)
     if (!mkdtemp(pattern))
         return 1;
     const std::string home = pattern;
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
-    std::filesystem::create_directories(home + "/.config");
+    korvalin::bench::UseHome(home);
     QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!korvalin::bench::StartProgramBench(argc, argv))
         return 1;
-    CString error;
-    if (!AfxLoadResourceScript(&error)) {
-        std::fprintf(stderr, "%s\n", error.GetString());
-        return 1;
-    }
     const std::string folder = home + "/program/";
     std::filesystem::create_directories(folder + "db");
     const Ids ids = Seed(folder + "db/Korvalin.mdb");
