@@ -337,9 +337,12 @@ void BM_Evaluate(benchmark::State& state)
 BENCHMARK(BM_ReadPoints)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadPointsFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadPointsIndexFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Compute)->Arg(1000)->Arg(8000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ComputeOneStation)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ComputeObjects)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The computation is measured over as many runs as its time allows (three
+// of a millisecond say little); only the largest is held to three.
+BENCHMARK(BM_Compute)->Arg(1000)->Arg(8000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Compute)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ComputeOneStation)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeObjects)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Evaluate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
