@@ -72,11 +72,7 @@ UINT AfxGetProfileInt(const char* section, const char* key, int defaultValue)
 
 BOOL AfxWriteProfileInt(const char* section, const char* key, int value)
 {
-    if (!IsName(section) || !IsName(key))
-        return FALSE;
-    auto settings = OpenProfile();
-    settings->setValue(EntryPath(section, key), QString::number(value));
-    return Commit(*settings);
+    return AfxWriteProfileInts(section, {{key, value}});
 }
 
 BOOL AfxWriteProfileInts(const char* section, std::initializer_list<ProfileInt> values)
