@@ -28,6 +28,17 @@ bool AllThicknessesZero(const CMesspunkt& point)
     return true;
 }
 
+// Walks the measurements of one sheet in a forward-only snapshot, opened on
+// the first sheet and run again on the same statement for each later one.
+void WalkSheet(CTable_Messung& measurements, LONG sheetId)
+{
+    measurements.m_strFilter.Format("Aufmassblatt_ID = %d", sheetId);
+    if (measurements.IsOpen())
+        measurements.Requery();
+    else
+        measurements.Open(dbOpenSnapshot, nullptr, dbForwardOnly);
+}
+
 } // namespace
 
 void MesspunktList::Join(CMesspunkt& point, const CMessung& measurement, const CAufmassblatt& sheet,
@@ -81,11 +92,7 @@ void MesspunktList::LoadBauleistung(IMesspunktStore* db, LONG bauleistungId, LON
         const CAufmassblatt sheet = sheets.m_Data;
         if (sheet.Aufmassblatt_ID == leaveOut && !allSheets)
             continue;
-        measurements.m_strFilter.Format("Aufmassblatt_ID = %d", sheet.Aufmassblatt_ID);
-        if (measurements.IsOpen())
-            measurements.Requery();
-        else
-            measurements.Open(dbOpenSnapshot, nullptr, dbForwardOnly);
+        WalkSheet(measurements, sheet.Aufmassblatt_ID);
         for (; !measurements.IsEOF(); measurements.MoveNext()) {
             CMesspunkt* point = FindLoaded(measurements.m_Data.LfdNr);
             if (!point)
@@ -141,11 +148,7 @@ void MesspunktList::LoadAll(IMesspunktStore* db, LONG bauleistungId)
     measurements.m_strSort = "LfdNr";
     for (; !sheets.IsEOF(); sheets.MoveNext()) {
         const CAufmassblatt sheet = sheets.m_Data;
-        measurements.m_strFilter.Format("Aufmassblatt_ID = %d", sheet.Aufmassblatt_ID);
-        if (measurements.IsOpen())
-            measurements.Requery();
-        else
-            measurements.Open(dbOpenSnapshot, nullptr, dbForwardOnly);
+        WalkSheet(measurements, sheet.Aufmassblatt_ID);
         for (; !measurements.IsEOF(); measurements.MoveNext()) {
             CMessung measurement;
             static_cast<Messung_Data&>(measurement) = measurements.m_Data;
