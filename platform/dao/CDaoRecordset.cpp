@@ -270,13 +270,19 @@ std::string CDaoRecordset::IndexOrder(bool descending) const
     return order + (descending ? "rowid DESC" : "rowid");
 }
 
+std::string CDaoRecordset::SelectBoundColumns() const
+{
+    std::string select = "SELECT rowid";
+    for (const FieldBinding& binding : m_bindings)
+        select += ", " + QuoteIdentifier(Table().columns[size_t(binding.columnIndex)].name);
+    return select;
+}
+
 void CDaoRecordset::BuildQueries()
 {
     const TableDef& table = Table();
     const std::string from = " FROM " + QuoteIdentifier(table.name);
-    std::string select = "SELECT rowid";
-    for (const FieldBinding& binding : m_bindings)
-        select += ", " + QuoteIdentifier(table.columns[size_t(binding.columnIndex)].name);
+    std::string select = SelectBoundColumns();
     // A key column with a member is read once, for both.
     std::string tuple = "(";
     std::string placeholders = "(";
@@ -480,10 +486,8 @@ void CDaoRecordset::StartScan()
     const TableDef& table = Table();
     Filter filter = ParseFilter(m_strFilter.Str(), kSource);
     Sort sort = ParseSort(m_strSort.Str(), kSource);
-    std::string sql = "SELECT rowid";
-    for (const FieldBinding& binding : m_bindings)
-        sql += ", " + QuoteIdentifier(table.columns[size_t(binding.columnIndex)].name);
-    sql += " FROM " + QuoteIdentifier(table.name) + FilterAndOrderSql(table, filter, sort, kSource);
+    const std::string sql =
+        SelectBoundColumns() + " FROM " + QuoteIdentifier(table.name) + FilterAndOrderSql(table, filter, sort, kSource);
     ClearPosition();
     m_scan.Start(Database()->Handle(), sql, filter, kSource);
     if (m_scan.IsOnRow())

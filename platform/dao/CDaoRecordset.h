@@ -121,6 +121,8 @@ private:
     void RequireOpen() const;
     void Refresh();
     void ResolveBindings();
+    // "SELECT rowid" and the bound columns, in binding order.
+    std::string SelectBoundColumns() const;
     void BuildQueries();
     korvalin::dao::Statement& Prepared(Query query);
     std::string ColumnExpression(int column) const;

@@ -183,22 +183,6 @@ void Statement::RunAndRewind()
 
 int Statement::ColumnCount() const { return sqlite3_column_count(m_stmt); }
 
-DaoValue Statement::Column(int index) const
-{
-    // One call that locks the connection per column; the value's own accessors need no lock.
-    sqlite3_value* value = sqlite3_column_value(m_stmt, index);
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER: return int64_t(sqlite3_value_int64(value));
-    case SQLITE_FLOAT: return sqlite3_value_double(value);
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        return std::string(text ? text : "", size_t(sqlite3_value_bytes(value)));
-    }
-    default: return std::monostate();
-    }
-}
-
 int64_t Statement::ColumnInt(int index) const { return sqlite3_column_int64(m_stmt, index); }
 
 namespace {
@@ -228,6 +212,13 @@ inline void FillView(sqlite3_stmt* statement, int index, ColumnView& view)
 }
 
 } // namespace
+
+DaoValue Statement::Column(int index) const
+{
+    ColumnView view;
+    FillView(m_stmt, index, view);
+    return ToValue(view);
+}
 
 void Statement::ColumnsAt(int count, ColumnView* views) const
 {
