@@ -79,16 +79,27 @@ CString PositiveText(double value, int decimals)
 
 } // namespace
 
+namespace {
+
+// Per billing index, the positions of the rows whose flag is set, in list order.
+void CollectFlaggedRows(const CAbrechnungszeilenListe& list, BYTE (CAbrechnungszeile::*flags)[6],
+                        std::vector<int> (&rows)[6])
+{
+    for (INT_PTR k = 0; k < list.GetSize(); ++k) {
+        const CAbrechnungszeile& z = *list[k];
+        for (int i = 0; i < 6; ++i)
+            if ((z.*flags)[i])
+                rows[i].push_back(int(k));
+    }
+}
+
+} // namespace
+
 const CAuswertung::AbzugIndex& CAuswertung::GetAbzugIndex() const
 {
     if (!m_pAbzugIndex) {
         m_pAbzugIndex = std::make_unique<AbzugIndex>();
-        for (INT_PTR k = 0; k < AbzugZeilen.GetSize(); ++k) {
-            const CAbrechnungszeile& z = *AbzugZeilen[k];
-            for (int i = 0; i < 6; ++i)
-                if (z.UnterGrenzwert[i])
-                    m_pAbzugIndex->rows[i].push_back(int(k));
-        }
+        CollectFlaggedRows(AbzugZeilen, &CAbrechnungszeile::UnterGrenzwert, m_pAbzugIndex->rows);
     }
     return *m_pAbzugIndex;
 }
@@ -97,12 +108,7 @@ const CAuswertung::AusgleichIndex& CAuswertung::GetAusgleichIndex() const
 {
     if (!m_pAusgleichIndex) {
         m_pAusgleichIndex = std::make_unique<AusgleichIndex>();
-        for (INT_PTR k = 0; k < AusgleichZeilen.GetSize(); ++k) {
-            const CAbrechnungszeile& z = *AusgleichZeilen[k];
-            for (int i = 0; i < 6; ++i)
-                if (z.Ausgeglichen[i])
-                    m_pAusgleichIndex->rows[i].push_back(int(k));
-        }
+        CollectFlaggedRows(AusgleichZeilen, &CAbrechnungszeile::Ausgeglichen, m_pAusgleichIndex->rows);
     }
     return *m_pAusgleichIndex;
 }
